@@ -1,0 +1,61 @@
+#pragma once
+// The engine's small key/value settings store, kept in one file in the
+// writable folder ("UserDefault.txt"). Every set writes the file at once,
+// atomically (temporary file, fsync, rename), so a crash never leaves a torn
+// file and nothing waits on flush(). A corrupt or truncated file is logged,
+// renamed aside ("UserDefault.txt.corrupt") and the store starts empty.
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    void setBoolForKey(const std::string& key, bool value);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    void setIntegerForKey(const std::string& key, int value);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.f);
+    void setFloatForKey(const std::string& key, float value);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    void setDoubleForKey(const std::string& key, double value);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool isKeyExist(const std::string& key);
+    void deleteValueForKey(const std::string& key);
+
+    // Writes the file (sets already do; kept for callers that expect it).
+    bool flush();
+
+    // Full path of the store's file.
+    std::string filePath() const;
+
+    // key -> stored text, as held in the file.
+    std::map<std::string, std::string> rawEntries();
+    // Drop memory state and read the file again (a restart).
+    void reloadForTests();
+    // Forget everything and delete the file.
+    void resetForTests();
+
+private:
+    UserDefault() = default;
+    struct Entry {
+        char type;          // 'b', 'i', 'f', 'd', 's'
+        std::string text;   // the value as stored
+    };
+    void ensureLoaded();
+    void load();
+    bool save();
+    void put(const std::string& key, char type, std::string text);
+    const Entry* find(const std::string& key);
+
+    std::mutex _mutex;
+    bool _loaded = false;
+    std::map<std::string, Entry> _entries;
+};
+
+}  // namespace engine
