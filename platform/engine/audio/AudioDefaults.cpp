@@ -1,0 +1,19 @@
+#include "platform/engine/audio/AudioDefaults.h"
+
+#include "platform/engine/base/FileUtils.h"
+
+namespace engine {
+
+std::function<double()> AudioDefaults::clock() {
+    return [] { return 0.0; };
+}
+
+SoundReader AudioDefaults::reader() {
+    return [](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        FileUtils* files = FileUtils::getInstance();
+        if (files->fullPathForFilename(path).empty()) return std::nullopt;
+        return files->getDataFromFile(path);
+    };
+}
+
+}  // namespace engine
