@@ -1,0 +1,15 @@
+// The library-load hook: the JVM calls it once when the Java part loads the
+// library. It hands the JavaVM to the engine's Java bridge and then runs the
+// system's initialisation entry point, when the system defines one.
+#include <jni.h>
+
+#include "platform/jni/AndroidAppInit.h"
+#include "platform/jni/JniHelper.h"
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniHelper::setJavaVM(vm);
+    JNIEnv* env = engine::JniHelper::getEnv();
+    if (!env) return JNI_ERR;
+    if (engine_android_app_init) engine_android_app_init(env);
+    return JNI_VERSION_1_6;
+}

@@ -1,0 +1,127 @@
+// A Java part that lacks the wrapper classes (only the stand-in's recorder
+// and a interstitial wrapper with another signature are on the class path):
+// every call answers its default, reports its (class, method, signature)
+// once, and leaves no exception pending.
+#include "bridge/TavioAds.h"
+#include "bridge/TavioAdsListener.h"
+#include "bridge/TavioAnalytics.h"
+#include "bridge/JavaCallOuts.h"
+#include "tests/bridge/CallOutTable.h"
+#include "tests/bridge/TavioAdsTestAccess.h"
+#include "tests/platform/jni/JvmTest.h"
+
+using namespace engine;
+
+namespace {
+
+void expectOneReport(const JniReportCapture& reports, const char* cls, const char* method, const char* sig,
+                     const std::string& why) {
+    const auto r = reports.reports();
+    ASSERT_EQ(r.size(), 1u) << why;
+    EXPECT_EQ(r[0].kind, JniReport::Kind::MethodNotFound) << why;
+    EXPECT_EQ(r[0].className, cls) << why;
+    EXPECT_EQ(r[0].methodName, method) << why;
+    EXPECT_EQ(r[0].signature, sig) << why;
+}
+
+class CallOutsWithClassesMissing : public JvmTest, public ::testing::WithParamInterface<CallOutCase> {};
+
+TEST_P(CallOutsWithClassesMissing, AnswersTheDefaultAndReportsOnce) {
+    const CallOutCase& c = GetParam();
+    EXPECT_EQ(c.invoke(), defaultResultText(c.result));
+    EXPECT_FALSE(env->ExceptionCheck());
+    expectOneReport(reports, c.className, c.methodName, c.signature, c.callOut);
+    EXPECT_TRUE(standIn.calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CallOutsWithClassesMissing, ::testing::ValuesIn(callOutTable()),
+                         [](const auto& info) { return callOutName(info.param); });
+
+using ClassesMissing = JvmTest;
+
+TEST_F(ClassesMissing, InterstitialWithOnlyABooleanFormIsNotCalled) {
+    jclass cls = env->FindClass("com/taviolab/library/AdMobInterstitialAdsWrapper");
+    ASSERT_NE(cls, nullptr) << "the class itself must be present for this case";
+    env->DeleteLocalRef(cls);
+    showInterstitialAdmob();
+    expectOneReport(reports, "com/taviolab/library/AdMobInterstitialAdsWrapper", "showInterstitialAds", "()V",
+                    "showInterstitialAdmob");
+    EXPECT_TRUE(standIn.calls().empty());
+}
+
+TEST_F(ClassesMissing, AdvertisingServiceReportsEachFailedCallAndAnswersFalse) {
+    TavioAdsStateGuard state;
+    const struct {
+        int service;
+        const char* banner;             // hidden through and asked for readiness (null: none)
+        const char* bannerReady;
+        std::vector<const char*> interstitial;  // asked in order
+    } cases[] = {
+        {0, "com/taviolab/library/AdMobBannerWrapper", "com/taviolab/library/AdMobBannerWrapper",
+         {"com/taviolab/library/AdMobInterstitialAdsWrapper"}},
+        {1, "com/taviolab/library/VmaxBannerWrapperNoAPI", nullptr, {"com/taviolab/library/VmaxInterstitialWrapper"}},
+        {2, "com/taviolab/library/KidozBannerWrapper", "com/taviolab/library/KidozBannerWrapper",
+         {"com/taviolab/library/KidozInterstitialAdsWrapper"}},
+        {3, "com/taviolab/library/AdMobBannerWrapper", "com/taviolab/library/AdMobBannerWrapper",
+         {"com/taviolab/library/AdMobInterstitialAdsWrapper", "com/taviolab/library/KidozInterstitialAdsWrapper"}},
+    };
+    for (const auto& c : cases) {
+        const std::string why = "network " + std::to_string(c.service);
+        TavioAdsTestAccess::setService(c.service);
+        TavioAdsTestAccess::setAllowBanner(true);
+
+        reports.clear();
+        TavioAds::hideBanner();
+        EXPECT_FALSE(TavioAdsTestAccess::allowBanner()) << why;
+        expectOneReport(reports, c.banner, "hideBanner", "()V", why);
+
+        reports.clear();
+        EXPECT_FALSE(TavioAds::isBannerReady()) << why;
+        if (c.bannerReady) expectOneReport(reports, c.bannerReady, "isBannerReady", "()Z", why);
+        else EXPECT_EQ(reports.count(), 0u) << why;
+
+        reports.clear();
+        EXPECT_FALSE(TavioAds::isInterstitialReady()) << why;
+        const auto r = reports.reports();
+        ASSERT_EQ(r.size(), c.interstitial.size()) << why;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].className, c.interstitial[i]) << why;
+            EXPECT_EQ(r[i].methodName, "isInterstitialReady") << why;
+            EXPECT_EQ(r[i].signature, "()Z") << why;
+        }
+    }
+    EXPECT_TRUE(standIn.calls().empty());
+}
+
+TEST_F(ClassesMissing, BannerReportAfterTheFirstHideReportsTheFailedHideOnly) {
+    TavioAdsStateGuard state;
+    TavioAdsTestAccess::setService(0);
+    TavioAds::hideBanner();
+    reports.clear();
+    TavioAdsListener::onBannerLoaded();
+    TavioAdsListener::onBannerFailedToLoad();
+    const auto r = reports.reports();
+    ASSERT_EQ(r.size(), 2u);
+    for (const JniReport& report : r) EXPECT_EQ(report.methodName, "hideBanner");
+}
+
+TEST_F(ClassesMissing, AnalyticsReportsEachCallOnce) {
+    const struct {
+        std::function<void()> operation;
+        const char* method;
+        const char* signature;
+    } cases[] = {
+        {[] { TavioAnalytics::logScreen("SceneMenu"); }, "logScreen", "(Ljava/lang/String;)V"},
+        {[] { TavioAnalytics::logAction("a", "b"); }, "logEvent", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { TavioAnalytics::logEvent("e"); }, "logCustom", "(Ljava/lang/String;)V"},
+        {[] { TavioAnalytics::addEvent("k", "v"); }, "addToBundle", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { TavioAnalytics::addEvent("k", 1); }, "addToBundle", "(Ljava/lang/String;I)V"},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        c.operation();
+        expectOneReport(reports, "com/taviolab/library/FirebaseWrapper", c.method, c.signature, c.method);
+    }
+}
+
+}  // namespace
