@@ -43,19 +43,15 @@ public:
 
 private:
     UserDefault() = default;
-    struct Entry {
-        char type;          // 'b', 'i', 'f', 'd', 's'
-        std::string text;   // the value as stored
-    };
     void ensureLoaded();
-    void load();
+    void load(const std::string& path);
     bool save();
-    void put(const std::string& key, char type, std::string text);
-    const Entry* find(const std::string& key);
+    void put(const std::string& key, std::string text);
+    const std::string* find(const std::string& key);
 
     std::mutex _mutex;
-    bool _loaded = false;
-    std::map<std::string, Entry> _entries;
+    std::string _loadedPath;  // the file the memory state came from ("" = not loaded)
+    std::map<std::string, std::string> _entries;  // key -> stored text
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
     // nullptr when the archive cannot be opened.
     static std::unique_ptr<ZipFile> create(const std::string& path);
 
+    // An archive with no entries counts as open (minizip itself refuses it).
     bool isOpen() const;
     // In the archive's directory order (not sorted); "" at the end.
     std::string getFirstFilename();
@@ -27,9 +28,14 @@ public:
     // Empty and *ok false on failure (missing entry, corrupt data, bad CRC).
     std::vector<uint8_t> getFileData(const std::string& name, bool* ok = nullptr);
 
+    // True for a well-formed archive without entries: only the end record
+    // (and its comment), which minizip cannot open.
+    static bool isEmptyArchive(const std::string& path);
+
 private:
     std::string currentName();
     void* _zip = nullptr;  // unzFile
+    bool _empty = false;   // an archive with no entries
 };
 
 }  // namespace engine
