@@ -47,6 +47,16 @@ JavaVM* createVm(const std::string& classPath) {
 }
 }  // namespace
 
+// Under LeakSanitizer: the JVM keeps its own allocations, and the native
+// memory of the Java objects reading its class path, until the process ends
+// (it is never destroyed here). None of that is a leak of ours; these test
+// processes run no other zlib user.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n"
+           "leak:libzip.so\n"
+           "leak:libz.so\n";
+}
+
 JNIEnv* JvmHost::start(const std::string& classPath) {
     static std::once_flag once;
     std::call_once(once, [&] { s_vm = createVm(classPath); });
