@@ -12,7 +12,6 @@
 class JvmTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        env = JvmHost::start(LK_TEST_JAR);
         ASSERT_NE(env, nullptr);
         engine::JniHelper::setJavaVM(JvmHost::vm());
         standIn.reset();
@@ -27,6 +26,7 @@ protected:
         EXPECT_EQ(output.find("FATAL"), std::string::npos) << output;
     }
 
+    // Started here, not in SetUp, because the stand-in's accessor needs it.
     JNIEnv* env = JvmHost::start(LK_TEST_JAR);
     StandIn standIn{env};
     engine::JniReportCapture reports;
