@@ -3,6 +3,7 @@
 //
 // They work in seconds, not in fractions, so one long tick finishes every
 // step that falls due, in order, and carries the overshoot into the next.
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/scene/Action.h"

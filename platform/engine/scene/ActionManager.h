@@ -3,6 +3,7 @@
 // were started; an action started inside a tick is first stepped on the next
 // tick. Actions of a node that is not running are paused. The manager keeps a
 // node alive while one of its actions is being stepped.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

@@ -31,6 +31,7 @@
 // transition starts; getRunningTransition() answers the transition meanwhile.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -179,7 +180,7 @@ private:
     std::vector<Touch*> _touches;        // retained, active touches
     std::vector<DeferredRemoval> _removals;
     std::vector<DeferredRemoval> _removalsScratch;
-    std::vector<TickHook> _hooks;
+    std::deque<TickHook> _hooks;  // stable while hooks add hooks
     int _nextHookId = 1;
 
     double _totalTime = 0.0;

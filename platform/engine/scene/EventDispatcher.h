@@ -7,6 +7,7 @@
 // Scene-graph listeners of nodes outside the running scene are skipped.
 // Each touch is dispatched on its own. Listeners may be added or removed, and
 // their nodes destroyed, from inside a handler.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

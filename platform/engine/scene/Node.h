@@ -5,6 +5,7 @@
 // object. Actions and schedules of a node wait (paused) until the node is in
 // the running scene, and go away when the node is cleaned up or destroyed, as
 // do its event listeners.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -31,7 +31,7 @@ public:
     // Director use.
     void setOutScene(Scene* outScene);
     void advance(float dt);
-    bool isFinished() const { return _elapsed >= _duration; }
+    bool isFinished() const { return _elapsed > 0.f && _elapsed >= _duration; }
 
 protected:
     TransitionScene() = default;

@@ -1,0 +1,156 @@
+#include "platform/engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Float ticks of one frame add up to slightly less than the interval now and
+// then; a microsecond of slack keeps "once per frame" exactly once per tick.
+constexpr double kSlack = 1e-6;
+}  // namespace
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
+                         bool paused, const std::string& key) {
+    schedule(callback, target, interval, REPEAT_FOREVER, 0.f, paused, key);
+}
+
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
+                         unsigned repeat, float delay, bool paused, const std::string& key) {
+    if (!callback) return;
+    auto timer = std::make_unique<Timer>();
+    timer->callback = callback;
+    timer->target = target;
+    timer->key = key;
+    timer->interval = std::max(0.f, interval);
+    timer->delay = std::max(0.f, delay);
+    timer->useDelay = delay > 0.f;
+    timer->repeat = repeat;
+    timer->paused = paused;
+    add(std::move(timer));
+}
+
+void Scheduler::scheduleOnce(const std::function<void(float)>& callback, void* target, float delay,
+                             bool paused, const std::string& key) {
+    if (!callback) return;
+    auto timer = std::make_unique<Timer>();
+    timer->callback = callback;
+    timer->target = target;
+    timer->key = key;
+    timer->delay = std::max(0.f, delay);
+    timer->useDelay = true;
+    timer->repeat = 0;
+    timer->paused = paused;
+    add(std::move(timer));
+}
+
+// A running callback may be replacing itself: the old entry is only marked,
+// so the std::function being called stays alive until the deferred purge.
+void Scheduler::add(std::unique_ptr<Timer> timer) {
+    unschedule(timer->key, timer->target);
+    _timers.push_back(std::move(timer));
+}
+
+void Scheduler::kill(Timer& timer) {
+    if (timer.dead) return;
+    timer.dead = true;
+    _hasDead = true;
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    for (auto& t : _timers) {
+        if (!t->dead && t->target == target && t->key == key) kill(*t);
+    }
+    if (!_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    for (auto& t : _timers) {
+        if (t->target == target) kill(*t);
+    }
+    if (!_updating) purgeRemoved();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& t : _timers) kill(*t);
+    if (!_updating) purgeRemoved();
+}
+
+bool Scheduler::isScheduled(const std::string& key, void* target) const {
+    for (const auto& t : _timers) {
+        if (!t->dead && t->target == target && t->key == key) return true;
+    }
+    return false;
+}
+
+void Scheduler::pauseTarget(void* target) {
+    for (auto& t : _timers) {
+        if (t->target == target) t->paused = true;
+    }
+}
+
+void Scheduler::resumeTarget(void* target) {
+    for (auto& t : _timers) {
+        if (t->target == target) t->paused = false;
+    }
+}
+
+bool Scheduler::isTargetPaused(void* target) const {
+    for (const auto& t : _timers) {
+        if (!t->dead && t->target == target) return t->paused;
+    }
+    return false;
+}
+
+void Scheduler::update(float dt) {
+    const bool outer = !_updating;
+    _updating = true;
+    // Entries added by callbacks sit past `count` and wait for the next tick.
+    const size_t count = _timers.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer& timer = *_timers[i];
+        if (timer.dead || timer.paused) continue;
+        tickTimer(timer, static_cast<double>(std::max(0.f, dt)));
+    }
+    if (outer) _updating = false;
+}
+
+// Answers whether the timer may run again within this tick.
+bool Scheduler::fire(Timer& timer, float arg) {
+    ++timer.runs;
+    if (timer.repeat != REPEAT_FOREVER && timer.runs > timer.repeat) kill(timer);
+    timer.callback(arg);
+    return !timer.dead && !timer.paused;
+}
+
+void Scheduler::tickTimer(Timer& timer, double dt) {
+    timer.elapsed += dt;
+    if (timer.useDelay) {
+        if (timer.elapsed < timer.delay - kSlack) return;
+        const double ran = timer.elapsed;
+        timer.elapsed = std::max(0.0, timer.elapsed - timer.delay);
+        timer.useDelay = false;
+        // The delayed first run is this tick's run of an every-tick callback.
+        if (!fire(timer, static_cast<float>(ran)) || timer.interval <= 0.0) return;
+    } else if (timer.interval <= 0.0) {
+        timer.elapsed = 0.0;
+        fire(timer, static_cast<float>(dt));
+        return;
+    }
+    while (timer.elapsed >= timer.interval - kSlack) {
+        timer.elapsed = std::max(0.0, timer.elapsed - timer.interval);
+        if (!fire(timer, static_cast<float>(timer.interval))) return;
+    }
+}
+
+void Scheduler::purgeRemoved() {
+    if (_updating || !_hasDead) return;
+    _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
+                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
+                  _timers.end());
+    _hasDead = false;
+}
+
+}  // namespace engine
