@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/base/Log.h"
@@ -107,6 +108,7 @@ std::string JniHelper::jstring2string(JNIEnv* env, jstring str) {
 jstring JniHelper::newJavaString(JNIEnv* env, const std::string& utf8) {
     if (!env) return nullptr;
     const std::u16string text = Utf16::fromUtf8(utf8);
+    if (text.size() > static_cast<size_t>(std::numeric_limits<jsize>::max())) return nullptr;
     const std::vector<jchar> units(text.begin(), text.end());
     static const jchar kNone = 0;
     jstring str = env->NewString(units.empty() ? &kNone : units.data(), static_cast<jsize>(units.size()));
