@@ -23,9 +23,10 @@ public:
     // Centred in the window (its lower-left corner at the window's centre
     // minus half the window), as menus are; null items are skipped.
     static Menu* create() { return createWithArray({}); }
+    // Items (and a closing nullptr, as older code writes it) in order.
     template <class... More>
-    static Menu* create(MenuItem* item, More*... more) {
-        return createWithArray(std::vector<MenuItem*>{item, more...});
+    static Menu* create(MenuItem* item, More... more) {
+        return createWithArray(std::vector<MenuItem*>{item, static_cast<MenuItem*>(more)...});
     }
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     static Menu* createWithItem(MenuItem* item) { return createWithArray({item}); }

@@ -87,9 +87,10 @@ protected:
 class MenuItemToggle : public MenuItem {
 public:
     static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, const std::vector<MenuItem*>& items);
+    // Items (and a closing nullptr, as older code writes it) in order.
     template <class... More>
-    static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, MenuItem* item, More*... more) {
-        return createWithCallback(callback, std::vector<MenuItem*>{item, more...});
+    static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, MenuItem* item, More... more) {
+        return createWithCallback(callback, std::vector<MenuItem*>{item, static_cast<MenuItem*>(more)...});
     }
     static MenuItemToggle* create(MenuItem* item);
 
