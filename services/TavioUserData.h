@@ -54,6 +54,9 @@ private:
     static bool _DecryptBool(const std::string& text);
 
     static char _randomLetter();
+    // The unscrambled stored text of `key`, when the stored entry differs
+    // from the fallback text.
+    static bool _readStored(const std::string& key, const std::string& fallbackText, std::string& text);
 
     static std::string _raw;        // the scrambling key
     static std::string _alphabets;  // private 52-letter alphabet (first 41 drawn from)
