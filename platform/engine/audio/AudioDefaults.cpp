@@ -1,11 +1,12 @@
 #include "platform/engine/audio/AudioDefaults.h"
 
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/scene/Director.h"
 
 namespace engine {
 
 std::function<double()> AudioDefaults::clock() {
-    return [] { return 0.0; };
+    return [] { return Director::getInstance()->getTotalTime(); };
 }
 
 SoundReader AudioDefaults::reader() {

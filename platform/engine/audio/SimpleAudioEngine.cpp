@@ -6,6 +6,7 @@
 #include "platform/engine/audio/AudioDefaults.h"
 #include "platform/engine/audio/RecordingAudioBackend.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/scene/Director.h"
 
 namespace engine {
 
@@ -22,7 +23,18 @@ std::string pathOf(const char* path) { return path ? std::string(path) : std::st
 
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
     auto& engine = sharedEngine();
-    if (!engine) engine = std::make_unique<SimpleAudioEngine>();
+    if (!engine) {
+        engine = std::make_unique<SimpleAudioEngine>();
+        // Sounds that run out are told to the backend at every tick, not
+        // only at the next call (the director outlives every engine).
+        static const bool hooked = [] {
+            Director::getInstance()->addTickHook([](float) {
+                if (sharedEngine()) sharedEngine()->update();
+            });
+            return true;
+        }();
+        (void)hooked;
+    }
     return engine.get();
 }
 

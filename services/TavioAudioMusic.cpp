@@ -1,0 +1,95 @@
+// Background music, the themes, the timed fade and the stored switches.
+#include "platform/engine/audio/SimpleAudioEngine.h"
+#include "platform/engine/base/Random.h"
+#include "platform/engine/base/UserDefault.h"
+#include "platform/engine/scene/ActionComposite.h"
+#include "platform/engine/scene/ActionInstant.h"
+#include "platform/engine/scene/ActionInterval.h"
+#include "platform/engine/scene/Layer.h"
+#include "services/TavioAudio.h"
+#include "services/TavioRes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+const char* const kMusicKey = "MUSIC";
+const char* const kEffectKey = "EFFECT";
+const float kFadeStepSeconds = 0.06f;
+
+}  // namespace
+
+void TavioAudio::playBackgroundMusic(std::string name, bool loop) {
+    std::string path = TavioRes::getResourcesPath() + getFullPath(name);
+    SimpleAudioEngine::getInstance()->playBackgroundMusic(path.c_str(), loop);
+}
+
+void TavioAudio::stopBackgroundMusic() {
+    SimpleAudioEngine::getInstance()->stopBackgroundMusic(false);
+}
+
+bool TavioAudio::isBackgroundMusicPlaying() {
+    return SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying();
+}
+
+void TavioAudio::pauseBackgroundMusic() { SimpleAudioEngine::getInstance()->pauseBackgroundMusic(); }
+
+void TavioAudio::resumeBackgroundMusic() {
+    SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void TavioAudio::playMainTheme() {
+    // Whatever already plays is left playing, even another piece.
+    if (!isBackgroundMusicPlaying() && isMusicEnabled()) playBackgroundMusic("sfx/theme", true);
+}
+
+void TavioAudio::_playTheme(const std::string& name) {
+    if (!isMusicEnabled()) return;
+    stopBackgroundMusic();
+    playBackgroundMusic(name, true);
+}
+
+void TavioAudio::playGameTheme() { _playTheme("sfx/gameplay"); }
+
+void TavioAudio::playGameTheme(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "sfx/gameplay%d", n);
+    _playTheme(name);
+}
+
+void TavioAudio::playGameTheme(int from, int to) { playGameTheme(RandomEngine::randomInt(from, to)); }
+
+void TavioAudio::setVolume(Layer* layer, float duration, float target) {
+    targetVolume = target;
+    // Truncated; a duration under one step gives one step straight to the
+    // target (and so does a negative one).
+    totalUpdate = std::max(1, static_cast<int>(duration / kFadeStepSeconds));
+    volumeNow = SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
+    difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(totalUpdate);
+    if (!layer) return;
+    auto* step = Sequence::create(DelayTime::create(kFadeStepSeconds), CallFunc::create(&TavioAudio::_fadeStep));
+    layer->runAction(Repeat::create(step, static_cast<unsigned>(totalUpdate)));
+}
+
+void TavioAudio::_fadeStep() {
+    if (targetVolume < volumeNow) volumeNow -= difPerUpdate;
+    if (targetVolume > volumeNow) volumeNow += difPerUpdate;
+    volumeNow = std::clamp(volumeNow, 0.0f, 1.0f);
+    SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(volumeNow);
+}
+
+bool TavioAudio::isMusicEnabled() { return UserDefault::getInstance()->getBoolForKey(kMusicKey, true); }
+
+void TavioAudio::setMusicEnabled(bool enabled) {
+    UserDefault::getInstance()->setBoolForKey(kMusicKey, enabled);
+}
+
+bool TavioAudio::isEffectEnabled() { return UserDefault::getInstance()->getBoolForKey(kEffectKey, true); }
+
+void TavioAudio::setEffectEnabled(bool enabled) {
+    UserDefault::getInstance()->setBoolForKey(kEffectKey, enabled);
+}

@@ -1,0 +1,71 @@
+#include "tests/services/SoundTestEnv.h"
+
+#include <filesystem>
+
+#include "platform/engine/audio/SimpleAudioEngine.h"
+#include "platform/engine/base/FileUtils.h"
+#include "platform/engine/base/Ref.h"
+#include "platform/engine/base/UserDefault.h"
+#include "platform/engine/scene/Director.h"
+#include "services/CustomVar.h"
+#include "services/GlobalVar.h"
+#include "services/TavioAudio.h"
+#include "services/TavioRes.h"
+#include "services/TavioUserData.h"
+
+using namespace engine;
+
+namespace soundtest {
+
+void SoundTestEnv::SetUp() {
+    // A table's rows call SetUp again: each starts with no assets.
+    std::error_code ignored;
+    std::filesystem::remove_all(dir.path() + "assets", ignored);
+    std::filesystem::remove_all(dir.path() + "writable", ignored);
+    FileUtils* files = FileUtils::getInstance();
+    files->resetForTests();
+    files->setAssetsRoot(dir.path() + "assets/");
+    files->setWritablePath(dir.path() + "writable/");
+    files->createDirectory(dir.path() + "assets");
+    UserDefault::getInstance()->resetForTests();
+    Director::resetForTests();
+    TavioRes::respath.clear();
+    GlobalVar::language = 0;
+    CustomVar::dyNextPrev = 0.0f;
+    TavioAudio::resetForTests();
+    TavioUserData::resetForTests();
+    TavioUserData::init();
+    SimpleAudioEngine::end();
+    audio = std::make_shared<RecordingAudioBackend>();
+    SimpleAudioEngine::getInstance()->setBackend(audio);
+}
+
+void SoundTestEnv::TearDown() {
+    SimpleAudioEngine::end();
+    Director::resetForTests();
+    PoolManager::drain();
+    TavioAudio::resetForTests();
+    TavioUserData::resetForTests();
+    UserDefault::getInstance()->resetForTests();
+    FileUtils::getInstance()->resetForTests();
+}
+
+void SoundTestEnv::writeOgg(const std::string& asset, double seconds) const {
+    dir.writeOgg("assets/" + asset, seconds);
+}
+
+void SoundTestEnv::writeText(const std::string& asset, const std::string& text) const {
+    dir.writeText("assets/" + asset, text);
+}
+
+void SoundTestEnv::step(float dt, int ticks) const {
+    for (int i = 0; i < ticks; ++i) Director::getInstance()->mainLoop(dt);
+}
+
+std::vector<std::string> SoundTestEnv::musicPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& r : audio->recordsOf(AudioEvent::MusicStart)) paths.push_back(r.path);
+    return paths;
+}
+
+}  // namespace soundtest
