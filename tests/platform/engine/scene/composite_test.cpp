@@ -1,0 +1,152 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/Actions.h"
+#include "SceneTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+class CompositeTest : public SceneTest {
+protected:
+    CallFunc* mark(const std::string& what) {
+        return CallFunc::create([this, what] { log.push_back(what); });
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(CompositeTest, OneLongTickRunsEveryCallStepThatFallsDueInOrder) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(DelayTime::create(1.0f), mark("a"), DelayTime::create(6.1f), mark("b"),
+                                  DelayTime::create(1.8f), mark("c"), DelayTime::create(4.5f), mark("d"),
+                                  nullptr));
+    tick(9.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    tick(4.3f);  // 13.3 of 13.4
+    EXPECT_EQ(log.size(), 3u);
+    tick(0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(CompositeTest, CallStepsFireAtTheirTimeWithFrameTicks) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(DelayTime::create(0.5f), mark("half"), DelayTime::create(0.5f), mark("one")));
+    ticks(29);
+    EXPECT_TRUE(log.empty());
+    ticks(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"half"}));
+    ticks(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"half", "one"}));
+}
+
+TEST_F(CompositeTest, SequenceCarriesOvershootIntoTheNextStep) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(MoveBy::create(1, Vec2(10, 0)), MoveBy::create(1, Vec2(0, 10))));
+    tick(1.5f);
+    EXPECT_EQ(n->getPositionX(), 10.f);
+    EXPECT_NEAR(n->getPositionY(), 5.f, 1e-4f);
+}
+
+TEST_F(CompositeTest, RepeatCarriesOvershootAndCountsExactly) {
+    Node* n = addNode();
+    n->runAction(Repeat::create(Sequence::create(MoveBy::create(1, Vec2(10, 0)), mark("lap")), 3));
+    tick(1.5f);
+    EXPECT_NEAR(n->getPositionX(), 15.f, 1e-4f);
+    EXPECT_EQ(log.size(), 1u);
+    tick(10.f);
+    EXPECT_EQ(n->getPositionX(), 30.f);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(CompositeTest, RepeatZeroTimesDoesNothing) {
+    Node* n = addNode();
+    n->runAction(Repeat::create(mark("never"), 0));
+    tick();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
+    EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
+}
+
+TEST_F(CompositeTest, RepeatForeverRestartsWithTheOvershootAndRunsEveryDueLap) {
+    Node* n = addNode();
+    n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), mark("lap"))));
+    tick(1.1f);
+    EXPECT_EQ(log.size(), 4u);
+    tick(0.15f);  // 1.25: the fifth lap ends exactly now
+    EXPECT_EQ(log.size(), 5u);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(CompositeTest, RepeatForeverOfAnInstantRunsOncePerTick) {
+    Node* n = addNode();
+    n->runAction(RepeatForever::create(Sequence::create(mark("x"))));
+    ticks(3);
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(CompositeTest, SpawnEndsWithItsLongestAction) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(Spawn::create(MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(1, 2)),
+                                  mark("after")));
+    tick(0.75f);
+    EXPECT_EQ(n->getPositionX(), 10.f);
+    EXPECT_NEAR(n->getScale(), 1.75f, 1e-4f);
+    EXPECT_TRUE(log.empty());
+    tick(0.25f);
+    EXPECT_EQ(n->getScale(), 2.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+}
+
+TEST_F(CompositeTest, ButtonFeedbackEndsAtRestScaleThenCalls) {
+    Node* n = addNode();
+    n->setScale(0.9f);
+    float scaleAtCall = 0.f;
+    n->runAction(Sequence::create(ScaleTo::create(0.15f, 1.3f), ScaleTo::create(0.1f, 0.5f),
+                                  ScaleTo::create(0.1f, 1.0f), ScaleTo::create(0.075f, 0.7f),
+                                  ScaleTo::create(0.075f, 1.0f),
+                                  CallFunc::create([&] { scaleAtCall = n->getScale(); })));
+    ticks(29);
+    EXPECT_EQ(scaleAtCall, 0.f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);  // the press guard of the screens
+    ticks(2);
+    EXPECT_EQ(scaleAtCall, 1.0f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(CompositeTest, NullStepsAreSkippedAndEmptySequencesFinish) {
+    Node* n = addNode();
+    n->runAction(Sequence::create(nullptr, mark("only"), nullptr));
+    n->runAction(Sequence::create(std::vector<FiniteTimeAction*>{}));
+    n->runAction(Spawn::create(nullptr));
+    tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"only"}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(CompositeTest, EasedSequenceStillRunsItsCallSteps) {
+    Node* n = addNode();
+    n->runAction(EaseIn::create(Sequence::create(DelayTime::create(1), mark("mid"), DelayTime::create(1)), 2));
+    tick(1.0f);  // eased progress 0.25: still in the first delay
+    EXPECT_TRUE(log.empty());
+    tick(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"mid"}));
+}
+
+TEST_F(CompositeTest, ClonedSequenceRunsOnItsOwn) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Sequence* seq = Sequence::create(MoveBy::create(1, Vec2(10, 0)), mark("end"));
+    a->runAction(seq);
+    b->runAction(seq->clone());
+    tick(0.5f);
+    b->stopAllActions();
+    tick(0.5f);
+    EXPECT_EQ(a->getPositionX(), 10.f);
+    EXPECT_NEAR(b->getPositionX(), 5.f, 1e-4f);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
