@@ -19,10 +19,12 @@ enum class TextVAlignment;
 struct TTFConfig;
 class Label;
 class MenuItemSprite;
+class Mesh;
 class ParticleSystem;
 class Ref;
 class SkeletonAnimation;
 class Sprite;
+class Sprite3D;
 class SpriteFrame;
 }  // namespace engine
 
@@ -127,6 +129,16 @@ public:
     static void loadTexturePack(std::string name);
     static void unloadTexturePack(std::string name);
 
+    // --- 3D models -------------------------------------------------------
+    // root + name (no "gfx/"; `raw` only keeps the resolution folder out). A
+    // missing file logs "HILANG <path>" and writes the plain setting
+    // "assetLoaded" = false.
+    static engine::Sprite3D* createSprite3D(std::string name, bool raw = false);
+    static void initSprite3D(engine::Sprite3D* model, std::string name, bool raw = false);
+    // The texture of root + name, from the texture cache.
+    static void setSprite3DTexture(engine::Sprite3D* model, std::string name);
+    static void setMeshTexture(engine::Mesh* mesh, std::string name);
+
     // --- Particles -------------------------------------------------------
     // The system's texture becomes the picture of `name` (path as in
     // createSprite), from the texture cache.
@@ -169,6 +181,8 @@ private:
     static std::string _picturePath(const std::string& name, bool rawPath);
     // "HILANG <path>" in the log and "assetLoaded" = false in the store.
     static void _reportMissing(const std::string& path);
+    // The resolution folder ("" unless double resolution is on).
+    static std::string _resolutionFolder();
 
     // Skeleton-name forms shared by every pool member.
     static std::string _setSpineDirIfNotExist(std::string name);

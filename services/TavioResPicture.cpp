@@ -22,12 +22,14 @@ const char kPictureDir[] = "gfx/";
 const char kAssetLoadedKey[] = "assetLoaded";
 }  // namespace
 
+std::string TavioRes::_resolutionFolder() {
+    if (!USING_DOUBLE_RESOURCES) return "";
+    return GlobalVar::jniGetDeviceCapabilityCode() == kStandardDefinitionDevice ? "sd_res/" : "hd_res/";
+}
+
 std::string TavioRes::_picturePath(const std::string& name, bool rawPath) {
     if (rawPath) return respath + name;
-    std::string folder;
-    if (USING_DOUBLE_RESOURCES)
-        folder = GlobalVar::jniGetDeviceCapabilityCode() == kStandardDefinitionDevice ? "sd_res/" : "hd_res/";
-    return respath + kPictureDir + folder + name;
+    return respath + kPictureDir + _resolutionFolder() + name;
 }
 
 void TavioRes::_reportMissing(const std::string& path) {

@@ -8,6 +8,8 @@
 #include "platform/engine/render/Label.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Sprite3D.h"
+#include "platform/engine/base/UserDefault.h"
 #include "platform/engine/render/SpriteFrameCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "services/TavioRes.h"
@@ -123,6 +125,41 @@ TEST_F(TavioResExtrasTest, ParticleTextureComesFromThePicture) {
     TavioRes::setParticleTexture(particles, "Bintang.png");
     EXPECT_EQ(particles->getTexture(),
               SpriteFrameCache::getInstance()->getSpriteFrameByName("Bintang.png")->getTexture());
+}
+
+}  // namespace
+
+namespace {
+
+class TavioRes3DTest : public restest::ResTestEnv {};
+
+TEST_F(TavioRes3DTest, ModelsResolveBelowTheRootWithoutGfx) {
+    writeText("R3/models/layang.c3b", "model");
+    writePng("R3/models/layang.png", 4, 4);
+    TavioRes::respath = "R3/";
+    Sprite3D* model = TavioRes::createSprite3D("models/layang.c3b");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getModelPath(), dir() + "assets/R3/models/layang.c3b");
+    TavioRes::setSprite3DTexture(model, "models/layang.png");
+    EXPECT_EQ(model->getTexture(), TextureCache::getInstance()->getTextureForKey("R3/models/layang.png"));
+    ASSERT_NE(model->getMesh(), nullptr);
+    TavioRes::setMeshTexture(model->getMesh(), "models/none.png");  // a missing texture changes nothing
+    EXPECT_EQ(model->getMesh()->getTexture(), model->getTexture());
+    writeText("R3/models/lain.c3b", "model");
+    TavioRes::initSprite3D(model, "models/lain.c3b", true);
+    EXPECT_EQ(model->getModelPath(), dir() + "assets/R3/models/lain.c3b");
+    TavioRes::initSprite3D(nullptr, "models/lain.c3b");
+    TavioRes::setSprite3DTexture(nullptr, "x");
+    TavioRes::setMeshTexture(nullptr, "x");
+}
+
+TEST_F(TavioRes3DTest, MissingModelWritesThePlainSetting) {
+    LogCapture capture;
+    EXPECT_EQ(TavioRes::createSprite3D("models/none.c3b"), nullptr);
+    EXPECT_TRUE(capture.contains("HILANG models/none.c3b"));
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("assetLoaded", true));
+    // Not the scrambled entry that pictures write.
+    EXPECT_FALSE(UserDefault::getInstance()->isKeyExist(TavioUserData::storedKeyFor("assetLoaded")));
 }
 
 }  // namespace
