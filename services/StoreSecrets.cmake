@@ -1,7 +1,7 @@
 # Checks the store's secret settings and writes generated/StoreSecrets.h.
-string(LENGTH "${LK_UNZIP_PASSWORD_PIECE}" _lk_len)
-if(NOT _lk_len EQUAL 16 OR NOT LK_UNZIP_PASSWORD_PIECE MATCHES "^[A-Za-z0-9]+$")
-  message(FATAL_ERROR "LK_UNZIP_PASSWORD_PIECE must be 16 letters or digits")
+string(LENGTH "${LK_UNZIP_PASSWORD_PREFIX}" _lk_len)
+if(NOT _lk_len EQUAL 16 OR NOT LK_UNZIP_PASSWORD_PREFIX MATCHES "^[A-Za-z0-9]+$")
+  message(FATAL_ERROR "LK_UNZIP_PASSWORD_PREFIX must be 16 letters or digits")
 endif()
 string(LENGTH "${LK_UNZIP_MARKER}" _lk_len)
 if(NOT _lk_len EQUAL 6 OR NOT LK_UNZIP_MARKER MATCHES "^[A-Za-z0-9]+$")

@@ -160,7 +160,7 @@ void TavioRes::unzipResources() {
         respath = files->getWritablePath() + kResourcesDir;
         TavioUserData::SaveStringData(kRootKey, respath);
     }
-    const std::string password = std::string(LK_UNZIP_PASSWORD_PIECE) + files->getStringFromFile(kPasswordAsset);
+    const std::string password = std::string(LK_UNZIP_PASSWORD_PREFIX) + files->getStringFromFile(kPasswordAsset);
     std::vector<uint8_t> data = files->getDataFromFile(kPackedArchive);
     const std::string marker = LK_UNZIP_MARKER;
     if (data.size() < marker.size()) {

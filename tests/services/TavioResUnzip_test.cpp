@@ -56,7 +56,7 @@ protected:
         UserDefault::getInstance()->resetForTests();
         files->resetForTests();
     }
-    std::string password() const { return std::string(LK_UNZIP_PASSWORD_PIECE) + passwordText; }
+    std::string password() const { return std::string(LK_UNZIP_PASSWORD_PREFIX) + passwordText; }
     // Builds an encrypted archive of `list` (in that order) and returns its bytes.
     std::vector<uint8_t> encrypted(const std::vector<PlainFile>& list, bool stored, bool crcForm,
                                    const std::vector<std::string>& extraRoots = {}) {
@@ -125,7 +125,12 @@ TEST_P(UnzipEndToEnd, UnpacksOnTheWorkerAndStoresTheRoot) {
 INSTANTIATE_TEST_SUITE_P(MarkerPlacesAndEntryForms, UnzipEndToEnd,
                          ::testing::Values(EndToEndCase{0, false, false}, EndToEndCase{19999, false, false},
                                            EndToEndCase{0, true, true}, EndToEndCase{19999, true, false},
-                                           EndToEndCase{19999, false, true}, EndToEndCase{7, true, false}));
+                                           EndToEndCase{19999, false, true}, EndToEndCase{7, true, false}),
+                         [](const ::testing::TestParamInfo<EndToEndCase>& info) {
+                             const EndToEndCase& c = info.param;
+                             return "MarkerAt" + std::to_string(c.markerAt) + (c.stored ? "Stored" : "Deflated") +
+                                    (c.crcForm ? "CrcCheck" : "TimeCheck");
+                         });
 
 TEST_F(UnzipTest, ProgressStandsAtDoneWhileTheLastEntryIsWrittenAndASecondStartIsRefused) {
     const std::vector<PlainFile> list = {{"Resources/one.txt", lktest::bytesOf("satu")},
@@ -254,7 +259,7 @@ TEST_F(UnzipTest, EntryNamesThatLeaveTheTargetAreRefused) {
 TEST_F(UnzipTest, UnusualButSafeNamesAreWritten) {
     const std::string longName = std::string(200, 'p') + "/" + std::string(200, 'q') + "/" + std::string(109, 'r');
     ASSERT_EQ(longName.size(), 511u);
-    const std::vector<lktest::ZipEntrySpec> entries = {{"dots..in.name", lktest::bytesOf("1"), true},
+    const std::vector<lktest::ZipEntryDef> entries = {{"dots..in.name", lktest::bytesOf("1"), true},
                                                        {"...", lktest::bytesOf("2"), false},
                                                        {"d/./x", lktest::bytesOf("3"), true},
                                                        {"..hidden", lktest::bytesOf("4"), true},
@@ -277,6 +282,16 @@ TEST_F(UnzipTest, UnzipFileFailsOnBadPathsAndResetsProgressFirst) {
         EXPECT_FALSE(TavioRes::getUnzIsDone());
     }
     EXPECT_TRUE(files->isFileExist(writable + "junk.zip"));
+}
+
+TEST_F(UnzipTest, ShortRootsAreReadFromTheStoreAgainLongOnesStay) {
+    EXPECT_EQ(TavioRes::getResourcesPath(), "");
+    TavioUserData::SaveStringData("resourcespath", "abcd");
+    EXPECT_EQ(TavioRes::getResourcesPath(), "abcd");
+    TavioUserData::SaveStringData("resourcespath", "/root/");
+    EXPECT_EQ(TavioRes::getResourcesPath(), "/root/");
+    TavioUserData::SaveStringData("resourcespath", "/other/");
+    EXPECT_EQ(TavioRes::getResourcesPath(), "/root/");  // kept for the process's life
 }
 
 TEST_F(UnzipTest, BasenameCutsAtTheLastSeparator) {

@@ -50,7 +50,7 @@ protected:
     }
     // Key files: a zip whose first entry's name sorts after the second's,
     // split in two at `cut`.
-    void writeKeyFiles(const std::vector<lktest::ZipEntrySpec>& entries, size_t cut = 37) {
+    void writeKeyFiles(const std::vector<lktest::ZipEntryDef>& entries, size_t cut = 37) {
         ASSERT_TRUE(lktest::writeZip(tmp.file("keys.zip"), entries));
         std::vector<uint8_t> zip = lktest::readFile(tmp.file("keys.zip"));
         cut = std::min(cut, zip.size());
@@ -180,7 +180,7 @@ TEST_F(TavioUserDataTest, KeyArchiveIsWrittenAndReadInDirectoryOrder) {
 TEST_F(TavioUserDataTest, UnusableKeyFilesSelectTheFallbackKey) {
     struct Case {
         const char* what;
-        std::vector<lktest::ZipEntrySpec> entries;
+        std::vector<lktest::ZipEntryDef> entries;
         enum { None, Junk, Truncated } damage;
     } cases[] = {
         {"one entry", {{"zz", keyBytes(150, 1), true}}, Case::None},

@@ -5,11 +5,11 @@
 
 namespace lktest {
 
-bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries) {
+bool writeZip(const std::string& path, const std::vector<ZipEntryDef>& entries) {
     zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (!zf) return false;
     bool ok = true;
-    for (const ZipEntrySpec& e : entries) {
+    for (const ZipEntryDef& e : entries) {
         zip_fileinfo info{};
         int method = e.deflate ? Z_DEFLATED : 0;
         int level = e.deflate ? Z_DEFAULT_COMPRESSION : 0;

@@ -8,13 +8,13 @@
 
 namespace lktest {
 
-struct ZipEntrySpec {
+struct ZipEntryDef {
     std::string name;
     std::vector<uint8_t> data;
     bool deflate = true;
 };
 
 // False when the archive could not be written.
-bool writeZip(const std::string& path, const std::vector<ZipEntrySpec>& entries);
+bool writeZip(const std::string& path, const std::vector<ZipEntryDef>& entries);
 
 }  // namespace lktest
