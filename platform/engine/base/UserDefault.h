@@ -4,6 +4,9 @@
 // atomically (temporary file, fsync, rename), so a crash never leaves a torn
 // file and nothing waits on flush(). A corrupt or truncated file is logged,
 // renamed aside ("UserDefault.txt.corrupt") and the store starts empty.
+// Values are kept as text; a typed getter whose text does not parse as that
+// type (or is out of its range) answers the default. The store follows the
+// writable folder: a new folder means a new file. Thread-safe.
 #include <map>
 #include <mutex>
 #include <string>
