@@ -283,10 +283,10 @@ void Director::dispatchTouch(const InputEvent& e) {
     if (e.touchCode == EventTouch::EventCode::BEGAN) {
         if (touch) {
             _touches.erase(it);
-            touch->release();
+            retireTouch(touch);
         }
         if (blocked) return;
-        touch = new Touch();
+        touch = obtainTouch();
         touch->setTouchInfo(e.touchId, e.point);
         _touches.push_back(touch);
         _eventDispatcher.dispatchTouchEvent(e.touchCode, touch, _runningScene);
@@ -299,8 +299,25 @@ void Director::dispatchTouch(const InputEvent& e) {
         auto again = std::find(_touches.begin(), _touches.end(), touch);
         if (again != _touches.end()) {
             _touches.erase(again);
-            touch->release();
+            retireTouch(touch);
         }
+    }
+}
+
+// Taps reuse their Touch objects, so steady input allocates nothing.
+Touch* Director::obtainTouch() {
+    if (_spareTouches.empty()) return new Touch();
+    Touch* touch = _spareTouches.back();
+    _spareTouches.pop_back();
+    return touch;
+}
+
+// A handler that kept the touch owns it now; only an unshared one is reused.
+void Director::retireTouch(Touch* touch) {
+    if (touch->getReferenceCount() == 1 && _spareTouches.size() < 10) {
+        _spareTouches.push_back(touch);
+    } else {
+        touch->release();
     }
 }
 
@@ -336,6 +353,8 @@ void Director::purge() {
     _removals.clear();
     for (Touch* t : _touches) t->release();
     _touches.clear();
+    for (Touch* t : _spareTouches) t->release();
+    _spareTouches.clear();
     _input.clear();
     _scheduler.unscheduleAll();
     _actionManager.removeAllActions();

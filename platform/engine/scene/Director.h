@@ -154,6 +154,8 @@ private:
     void queueTouch(EventTouch::EventCode code, int id, const Vec2& point);
     void processInput();
     void dispatchTouch(const InputEvent& input);
+    Touch* obtainTouch();
+    void retireTouch(Touch* touch);
     void runDeferredRemovals();
     void advanceTransition(float dt);
     void startPendingReplace();
@@ -178,6 +180,7 @@ private:
     std::vector<InputEvent> _input;
     std::vector<InputEvent> _inputScratch;
     std::vector<Touch*> _touches;        // retained, active touches
+    std::vector<Touch*> _spareTouches;   // ended touches nobody else holds, for reuse
     std::vector<DeferredRemoval> _removals;
     std::vector<DeferredRemoval> _removalsScratch;
     std::deque<TickHook> _hooks;  // stable while hooks add hooks

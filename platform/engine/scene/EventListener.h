@@ -7,11 +7,11 @@
 
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Event.h"
+#include "platform/engine/scene/Touch.h"
 
 namespace engine {
 
 class Node;
-class Touch;
 
 class EventListener : public Ref {
 public:

@@ -76,10 +76,10 @@ protected:
 
 TEST_F(DirectorTest, RunWithSceneEntersAtOnce) {
     Director::resetForTests();
-    std::vector<std::string> own;
-    auto* s = LoggingScene::make("s", &own);
+    log.clear();
+    auto* s = LoggingScene::make("s", &log);
     director->runWithScene(s);
-    EXPECT_EQ(own, (std::vector<std::string>{"s:enter", "s:entered"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"s:enter", "s:entered"}));
     EXPECT_EQ(director->getRunningScene(), s);
     EXPECT_EQ(director->getSceneToDraw(), s);
 }
@@ -201,10 +201,10 @@ TEST_F(DirectorTest, InputIsOffWhileATransitionRuns) {
 
 TEST_F(DirectorTest, RequestsDuringATransitionWaitAndTheLastWins) {
     auto* second = LoggingScene::make("second", &log);
-    auto* third = LoggingScene::make("third", &log);
-    auto* fourth = LoggingScene::make("fourth", &log);
     director->replaceScene(TransitionFade::create(1, second));
     tick();
+    auto* third = LoggingScene::make("third", &log);
+    auto* fourth = LoggingScene::make("fourth", &log);
     director->replaceScene(third);
     director->replaceScene(TransitionPageTurn::create(1, fourth, false));
     tick(0.5f);

@@ -233,6 +233,22 @@ TEST_F(EventTest, CleanupRemovesTheNodesListeners) {
     EXPECT_EQ(director->getEventDispatcher()->getListenerCount(), 0u);
 }
 
+TEST_F(EventTest, ATouchKeptByAHandlerIsNotReusedForTheNextOne) {
+    Node* n = addNode();
+    RefPtr<Touch> kept;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        if (!kept) kept = t;
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+    tap(0, Vec2(1, 1));
+    tap(0, Vec2(9, 9));
+    tap(0, Vec2(5, 5));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getLocation(), Vec2(1, 1));
+}
+
 TEST_F(EventTest, RepeatedBeganWithoutEndStartsAFreshTouch) {
     Node* n = addNode();
     listen(n, "n", true, true);
