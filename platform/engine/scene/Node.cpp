@@ -15,6 +15,16 @@ namespace engine {
 
 namespace {
 const char* const kUpdateKey = "__node_update";
+
+// A node removed from inside its own schedule callback stays alive until the
+// callback returns, as it does for actions and listeners.
+std::function<void(float)> heldDuringCall(Node* node, const std::function<void(float)>& callback) {
+    if (!callback) return callback;
+    return [node, callback](float dt) {
+        RefPtr<Node> hold(node);
+        callback(dt);
+    };
+}
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 }  // namespace
 
@@ -407,20 +417,20 @@ size_t Node::getNumberOfRunningActions() const {
 // --- schedules -------------------------------------------------------------------
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
-    getScheduler()->schedule(callback, this, interval, !_running, key);
+    getScheduler()->schedule(heldDuringCall(this, callback), this, interval, !_running, key);
 }
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
-    getScheduler()->schedule(callback, this, 0.f, !_running, key);
+    getScheduler()->schedule(heldDuringCall(this, callback), this, 0.f, !_running, key);
 }
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
                     float delay, const std::string& key) {
-    getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+    getScheduler()->schedule(heldDuringCall(this, callback), this, interval, repeat, delay, !_running, key);
 }
 
 void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
-    getScheduler()->scheduleOnce(callback, this, delay, !_running, key);
+    getScheduler()->scheduleOnce(heldDuringCall(this, callback), this, delay, !_running, key);
 }
 
 void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }

@@ -122,6 +122,22 @@ TEST_F(ScheduleTest, RescheduleReplacesAndRestartsTheTiming) {
     EXPECT_EQ(b, 1);
 }
 
+TEST_F(ScheduleTest, NodeRemovedByItsOwnCallbackLivesUntilItReturns) {
+    Node* n = addNode();
+    PoolManager::drain();  // only the scene holds the node now
+    int calls = 0;
+    n->schedule(
+        [n, &calls](float) {
+            ++calls;
+            n->removeFromParent();  // cleanup unschedules this very callback
+            n->setPosition(3, 3);   // still a live node
+        },
+        0.f, "k");
+    ticks(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(ScheduleTest, PlainTargetsWorkWithoutANode) {
     Scheduler* s = director->getScheduler();
     int owner = 0;
