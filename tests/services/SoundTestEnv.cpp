@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace soundtest {
 
-void SoundTestEnv::SetUp() {
+void SoundWorld::setUp() {
     // A table's rows call SetUp again: each starts with no assets.
     std::error_code ignored;
     std::filesystem::remove_all(dir.path() + "assets", ignored);
@@ -40,7 +40,7 @@ void SoundTestEnv::SetUp() {
     SimpleAudioEngine::getInstance()->setBackend(audio);
 }
 
-void SoundTestEnv::TearDown() {
+void SoundWorld::tearDown() {
     SimpleAudioEngine::end();
     Director::resetForTests();
     PoolManager::drain();
@@ -50,19 +50,19 @@ void SoundTestEnv::TearDown() {
     FileUtils::getInstance()->resetForTests();
 }
 
-void SoundTestEnv::writeOgg(const std::string& asset, double seconds) const {
+void SoundWorld::writeOgg(const std::string& asset, double seconds) const {
     dir.writeOgg("assets/" + asset, seconds);
 }
 
-void SoundTestEnv::writeText(const std::string& asset, const std::string& text) const {
+void SoundWorld::writeText(const std::string& asset, const std::string& text) const {
     dir.writeText("assets/" + asset, text);
 }
 
-void SoundTestEnv::step(float dt, int ticks) const {
+void SoundWorld::step(float dt, int ticks) const {
     for (int i = 0; i < ticks; ++i) Director::getInstance()->mainLoop(dt);
 }
 
-std::vector<std::string> SoundTestEnv::musicPaths() const {
+std::vector<std::string> SoundWorld::musicPaths() const {
     std::vector<std::string> paths;
     for (const auto& r : audio->recordsOf(AudioEvent::MusicStart)) paths.push_back(r.path);
     return paths;

@@ -8,16 +8,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/audio/RecordingAudioBackend.h"
 #include "tests/platform/engine/audio/OggFixture.h"
 
 namespace soundtest {
 
-class SoundTestEnv : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// The world itself, for fixtures that derive from another base.
+class SoundWorld {
+public:
+    void setUp();
+    void tearDown();
 
     // Real Ogg Vorbis files and texts among the assets (names relative to it).
     void writeOgg(const std::string& asset, double seconds = 1.0) const;
@@ -31,6 +33,12 @@ protected:
 
     lktest::TempDir dir;
     std::shared_ptr<engine::RecordingAudioBackend> audio;
+};
+
+class SoundTestEnv : public ::testing::Test, public SoundWorld {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
 };
 
 }  // namespace soundtest

@@ -1,0 +1,28 @@
+#pragma once
+// The application object: the one object through which the engine drives
+// the life of the system. It gives the GL context attributes, launches (view,
+// design resolution, sound streams, user-data store, first scene) and pauses
+// and resumes the frame loop and the sound around the background.
+#include "platform/engine/app/Application.h"
+
+class StoryApplication : private engine::Application {
+public:
+    StoryApplication();
+    ~StoryApplication() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+
+    // The engine's view of this object (for the host that drives it).
+    engine::Application* asApplication() { return this; }
+
+    bool wasMusicPlayingForTests() const { return _wasMusicPlaying; }
+    static int liveCountForTests();
+
+private:
+    // Whether music was playing when the application last went to the
+    // background.
+    bool _wasMusicPlaying = false;
+};
