@@ -29,7 +29,10 @@ std::map<std::string, char> dynamicSymbols(const std::string& library) {
     return symbols;
 }
 
-const char* const kAdCallbacks[] = {
+const char* const kCallbacks[] = {
+    "Java_com_taviolab_wrapper_CreativeWrapper_onCopyFileToSDSuccess",
+    "Java_com_taviolab_wrapper_CreativeWrapper_onAppPaused",
+    "Java_com_taviolab_wrapper_CreativeWrapper_onAppResumed",
     "Java_com_taviolab_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialShown",
     "Java_com_taviolab_library_AdMobInterstitialAdsWrapper_onInterstitialShown",
     "Java_com_taviolab_library_VmaxInterstitialWrapper_onInterstitialShown",
@@ -53,7 +56,7 @@ const char* const kAdCallbacks[] = {
 std::set<std::string> expectedExports() {
     std::set<std::string> names{"JNI_OnLoad"};
     for (const CallOutCase& c : callOutTable()) names.insert(c.callOut);
-    for (const char* name : kAdCallbacks) names.insert(name);
+    for (const char* name : kCallbacks) names.insert(name);
     return names;
 }
 
@@ -90,7 +93,10 @@ protected:
     std::map<std::string, char> symbols;
 };
 
-TEST_F(LibraryExports, TableHoldsEveryCallOut) { EXPECT_EQ(callOutTable().size(), 55u); }
+TEST_F(LibraryExports, ListsHoldEveryCallOutAndCallback) {
+    EXPECT_EQ(callOutTable().size(), 55u);
+    EXPECT_EQ(sizeof kCallbacks / sizeof kCallbacks[0], 21u);
+}
 
 TEST_F(LibraryExports, EveryNamedExportIsAFunctionOfTheLibrary) {
     for (const std::string& name : expectedExports()) {
