@@ -48,7 +48,13 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
     _width = width;
     _height = height;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    checkOpaque();
     return true;
+}
+
+void Image::checkOpaque() {
+    _opaque = !_pixels.empty();
+    for (size_t i = 3; i < _pixels.size() && _opaque; i += 4) _opaque = _pixels[i] == 255;
 }
 
 uint32_t Image::pixelAt(int x, int y) const {
@@ -76,6 +82,7 @@ bool Image::decodePng(const uint8_t* data, size_t size) {
     _height = static_cast<int>(img.height);
     _pixels = std::move(pixels);
     _format = Format::PNG;
+    checkOpaque();
     return true;
 }
 
@@ -87,6 +94,7 @@ bool Image::decodeJpeg(const uint8_t* data, size_t size) {
     _height = h;
     _pixels = std::move(pixels);
     _format = Format::JPEG;
+    _opaque = true;
     return true;
 }
 

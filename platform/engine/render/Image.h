@@ -32,7 +32,13 @@ public:
     int getHeight() const { return _height; }
     bool isEmpty() const { return _width == 0 || _height == 0; }
     const uint8_t* getData() const { return _pixels.data(); }
-    uint8_t* getData() { return _pixels.data(); }
+    // Writing through this forgets that the picture was known to be opaque.
+    uint8_t* getData() {
+        _opaque = false;
+        return _pixels.data();
+    }
+    // True when every pixel is known to have alpha 255 (checked on decode).
+    bool isOpaque() const { return _opaque; }
     size_t getDataLen() const { return _pixels.size(); }
     Format getSourceFormat() const { return _format; }
 
@@ -48,8 +54,11 @@ private:
     bool decodePng(const uint8_t* data, size_t size);
     bool decodeJpeg(const uint8_t* data, size_t size);
 
+    void checkOpaque();
+
     int _width = 0;
     int _height = 0;
+    bool _opaque = false;
     Format _format = Format::UNKNOWN;
     std::vector<uint8_t> _pixels;
 };
