@@ -2,6 +2,7 @@
 // background and foreground steps, the GL context and the entry point.
 #include "app/StoryApplication.h"
 
+#include "bridge/CreativeWrapperListener.h"
 #include "platform/engine/app/GLView.h"
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/Log.h"
@@ -186,6 +187,21 @@ TEST_F(LifeCycleTest, EffectsPauseAndResumeWithoutMusic) {
     EXPECT_TRUE(effectPlays(first));
     EXPECT_TRUE(effectPlays(second));
     EXPECT_EQ(audio->count(AudioEvent::MusicResume), 0u);
+}
+
+TEST_F(LifeCycleTest, OnePauseReachingBothPathsStillEndsWithMusic) {
+    // The Java part reports first, in both orders of the resume steps.
+    for (bool javaResumesFirst : {true, false}) {
+        startMusic();
+        CreativeWrapperListener::onAppPaused();
+        background();  // the music is already paused: nothing to remember
+        EXPECT_FALSE(app->wasMusicPlayingForTests());
+        if (javaResumesFirst) CreativeWrapperListener::onAppResumed();
+        foreground();
+        if (!javaResumesFirst) CreativeWrapperListener::onAppResumed();
+        EXPECT_TRUE(TavioAudio::isBackgroundMusicPlaying()) << javaResumesFirst;
+        EXPECT_TRUE(Director::getInstance()->isAnimating());
+    }
 }
 
 class EntryPointTest : public ::testing::Test {
