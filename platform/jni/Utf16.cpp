@@ -2,52 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/engine/base/Utf8.h"
+
 namespace engine {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Allowed range of the second byte: it excludes overlong forms, surrogates
-// and code points above U+10FFFF (the well-formed byte table of Unicode).
-bool secondByteFits(unsigned char lead, unsigned char second) {
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead == 0xE0) low = 0xA0;
-    else if (lead == 0xED) high = 0x9F;
-    else if (lead == 0xF0) low = 0x90;
-    else if (lead == 0xF4) high = 0x8F;
-    return second >= low && second <= high;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes one code point at `pos` and advances past it; an ill-formed part
-// (the longest prefix that could have started a valid sequence) yields U+FFFD.
-char32_t decodeOne(std::string_view in, size_t& pos) {
-    const auto lead = static_cast<unsigned char>(in[pos]);
-    const int length = sequenceLength(lead);
-    if (length == 1) { ++pos; return lead; }
-    if (length == 0) { ++pos; return kReplacement; }
-    char32_t cp = lead & (0xFF >> (length + 1));
-    size_t i = 1;
-    for (; i < static_cast<size_t>(length); ++i) {
-        if (pos + i >= in.size()) break;
-        const auto byte = static_cast<unsigned char>(in[pos + i]);
-        const bool fits = i == 1 ? secondByteFits(lead, byte) : isContinuation(byte);
-        if (!fits) break;
-        cp = (cp << 6) | (byte & 0x3F);
-    }
-    pos += i;
-    return i == static_cast<size_t>(length) ? cp : kReplacement;
-}
 
 void appendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
@@ -86,7 +44,7 @@ std::u16string Utf16::fromUtf8(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     size_t pos = 0;
-    while (pos < utf8.size()) appendUtf16(out, decodeOne(utf8, pos));
+    while (pos < utf8.size()) appendUtf16(out, decodeUtf8(utf8, pos));
     return out;
 }
 
@@ -100,7 +58,7 @@ std::string Utf16::toUtf8(std::u16string_view utf16) {
             appendUtf8(out, cp);
             ++i;
         } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
-            appendUtf8(out, kReplacement);  // a lone surrogate has no UTF-8 form
+            appendUtf8(out, kUnicodeReplacement);  // a lone surrogate has no UTF-8 form
         } else {
             appendUtf8(out, u);
         }

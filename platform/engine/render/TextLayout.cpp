@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/render/FontFace.h"
-#include "platform/engine/render/Utf8.h"
+#include "platform/engine/base/Utf8.h"
 
 namespace engine {
 namespace {
