@@ -49,7 +49,8 @@ bool Menu::isShownWithAncestors() const {
 }
 
 MenuItem* Menu::getItemForLocation(const Vec2& worldPoint) const {
-    const auto& children = getChildren();
+    // The item drawn on top wins where items overlap.
+    const auto& children = sortedChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
@@ -89,10 +90,11 @@ void Menu::onTouchEnded(Touch* touch) {
     _selectedItem = nullptr;
     _state = State::WAITING;
     _trackedTouch = -1;
-    if (item) {
-        item->unselected();
-        item->activate();
-    }
+    if (!item) return;
+    item->unselected();
+    // Only a release over the pressed item counts (a release elsewhere may
+    // come without any move before it).
+    if (getItemForLocation(touch->getLocation()) == item.get()) item->activate();
 }
 
 void Menu::onTouchCancelled(Touch* touch) {

@@ -68,6 +68,40 @@ TEST_F(MenuTest, PressShowsSelectedAndReleaseOverItActivates) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(MenuTest, ReleaseAwayFromThePressedItemDoesNotActivate) {
+    std::vector<std::string> log;
+    MenuItemImage* item = button(&log, "home");
+    Menu* menu = Menu::create(item, nullptr);
+    menu->setPosition(0, 0);
+    item->setPosition(200, 200);
+    scene->addChild(menu);
+    // No move arrives between the press and a release far away.
+    press({200, 200});
+    release({600, 600});
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    // The menu is ready for the next press.
+    press({200, 200});
+    release({200, 200});
+    EXPECT_EQ(log, std::vector<std::string>{"home"});
+}
+
+TEST_F(MenuTest, OverlappingItemsGoToTheOneDrawnOnTop) {
+    std::vector<std::string> log;
+    MenuItemImage* low = button(&log, "low");
+    MenuItemImage* high = button(&log, "high");
+    Menu* menu = Menu::create(high, low, nullptr);
+    menu->setPosition(0, 0);
+    high->setPosition(200, 200);
+    low->setPosition(220, 200);
+    high->setLocalZOrder(5);  // added first, drawn last
+    scene->addChild(menu);
+    press({210, 200});
+    release({210, 200});
+    EXPECT_EQ(log, std::vector<std::string>{"high"});
+}
+
 TEST_F(MenuTest, TouchesAreNotClaimedOffVisibleEnabledItems) {
     struct Case { const char* what; std::function<void(Node* holder, Menu*, MenuItem*)> setup; };
     const Case cases[] = {
