@@ -69,12 +69,16 @@ int ZipEntryReader::readDeflated(uint8_t* buffer, size_t capacity) {
     _z.next_out = buffer;
     _z.avail_out = static_cast<uInt>(capacity);
     while (_z.avail_out == capacity) {
-        if (_z.avail_in == 0) {
+        if (_z.avail_in == 0 && !_inputEnded) {
             int n = rawRead(_input, sizeof _input);
-            if (n <= 0) return -1;  // read error, or data ended inside the stream
+            if (n < 0) return -1;
+            _inputEnded = n == 0;
             _z.next_in = _input;
             _z.avail_in = static_cast<uInt>(n);
         }
+        // With the input used up, zlib may still hold the stream's last bits
+        // (the final codes and the end of the stream), so inflate once more;
+        // only a call that makes no progress means the data ended too soon.
         int status = inflate(&_z, Z_NO_FLUSH);
         if (status == Z_STREAM_END) {
             _finished = true;

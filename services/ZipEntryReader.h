@@ -28,8 +28,6 @@ public:
     // Closes the entry; false when minizip reports a failure.
     bool close();
 
-    bool isEncrypted() const { return _encrypted; }
-
 private:
     int rawRead(uint8_t* buffer, size_t capacity);
     int readStored(uint8_t* buffer, size_t capacity);
@@ -42,6 +40,7 @@ private:
     bool _inflating = false;
     bool _encrypted = false;
     bool _finished = false;
+    bool _inputEnded = false;  // minizip has no more raw bytes of the entry
     bool _failed = false;
     int _method = 0;
     uint32_t _expectedCrc = 0;

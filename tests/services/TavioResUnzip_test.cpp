@@ -132,46 +132,87 @@ INSTANTIATE_TEST_SUITE_P(MarkerPlacesAndEntryForms, UnzipEndToEnd,
                                     (c.crcForm ? "CrcCheck" : "TimeCheck");
                          });
 
-TEST_F(UnzipTest, ProgressStandsAtDoneWhileTheLastEntryIsWrittenAndASecondStartIsRefused) {
-    const std::vector<PlainFile> list = {{"Resources/one.txt", lktest::bytesOf("satu")},
-                                         {"Resources/two.txt", lktest::bytesOf("dua")},
-                                         {"Resources/pipe", lktest::bytesOf("tiga lewat pipa")}};
-    writePacked(encrypted(list, false, false), 0);
-    // The last entry goes into a pipe, which holds the worker until we read.
-    ASSERT_TRUE(files->createDirectory(writable + "Resources"));
-    ASSERT_EQ(::mkfifo((writable + "Resources/pipe").c_str(), 0600), 0);
-
-    TavioRes::unzipResources();
-    ASSERT_TRUE(waitFor([] { return TavioRes::unzProcessed == 3; })) << TavioRes::getUnzipProgress();
-    EXPECT_TRUE(TavioRes::isUnzipRunning());
-    EXPECT_EQ(TavioRes::getUnzipProgress(), "(done)");
-    EXPECT_FALSE(TavioRes::getUnzIsDone());
-    EXPECT_EQ(unpacked("Resources/two.txt"), lktest::bytesOf("dua"));
-
-    // A second start must not touch dat.zip or start another worker.
-    const std::vector<uint8_t> before = lktest::readFile(datZip());
-    ASSERT_TRUE(lktest::writeFile(tmp.file("assets/internal/data/tavio.app"), std::string(30000, 'x')));
-    {
-        engine::LogCapture logs;
-        TavioRes::unzipResources();
-        EXPECT_TRUE(logs.contains("already running"));
-    }
-    EXPECT_EQ(lktest::readFile(datZip()), before);
-
-    int fd = ::open((writable + "Resources/pipe").c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
+// Reads a pipe until `size` bytes came; the writer waits in its open or
+// write until then.
+std::string drainPipe(const std::string& path, size_t size) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return "(no pipe)";
     std::string received;
-    ASSERT_TRUE(waitFor([&] {
+    waitFor([&] {
         char buffer[64];
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) received.append(buffer, static_cast<size_t>(n));
-        return received.size() >= 15;
-    }));
+        return received.size() >= size;
+    });
     ::close(fd);
-    EXPECT_EQ(received, "tiga lewat pipa");
+    return received;
+}
+
+TEST_F(UnzipTest, ProgressFollowsEachEntryAndASecondStartIsRefused) {
+    // Every entry goes into a pipe, which holds the worker on it until read.
+    const std::vector<PlainFile> list = {{"Resources/one", lktest::bytesOf("satu")},
+                                         {"Resources/two", lktest::bytesOf("dua")},
+                                         {"Resources/three", lktest::bytesOf("tiga lewat pipa")}};
+    writePacked(encrypted(list, false, false), 0);
+    ASSERT_TRUE(files->createDirectory(writable + "Resources"));
+    for (const PlainFile& f : list) ASSERT_EQ(::mkfifo((writable + f.name).c_str(), 0600), 0);
+
+    TavioRes::unzipResources();
+    const char* progress[] = {"(1/3)", "(2/3)", "(done)"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(list[i].name);
+        ASSERT_TRUE(waitFor([i] { return TavioRes::unzProcessed == i + 1; })) << TavioRes::getUnzipProgress();
+        EXPECT_TRUE(TavioRes::isUnzipRunning());
+        EXPECT_EQ(TavioRes::getUnzipProgress(), progress[i]);
+        EXPECT_FALSE(TavioRes::getUnzIsDone());
+        if (i == 1) {
+            // A second start must not touch dat.zip or start another worker.
+            const std::vector<uint8_t> before = lktest::readFile(datZip());
+            ASSERT_TRUE(lktest::writeFile(tmp.file("assets/internal/data/tavio.app"), std::string(30000, 'x')));
+            engine::LogCapture logs;
+            TavioRes::unzipResources();
+            EXPECT_TRUE(logs.contains("already running"));
+            EXPECT_EQ(lktest::readFile(datZip()), before);
+        }
+        const std::string text(list[i].data.begin(), list[i].data.end());
+        EXPECT_EQ(drainPipe(writable + list[i].name, text.size()), text);
+    }
     ASSERT_TRUE(waitFor([] { return TavioRes::getUnzIsDone(); }));
+    EXPECT_EQ(TavioRes::getUnzipProgress(), "(done)");
     EXPECT_TRUE(waitFor([] { return !TavioRes::isUnzipRunning(); }));
     EXPECT_FALSE(files->isFileExist(datZip()));
+}
+
+TEST_F(UnzipTest, DeflatedEntriesEndingAtAnyPointOfAReadChunkAreWhole) {
+    // Sizes around the 8,192-byte copy chunk: zlib may take in the last
+    // input byte before it gives out the last output bytes.
+    std::vector<PlainFile> list;
+    for (size_t size : {8191u, 8192u, 8193u, 16384u, 16385u})
+        for (uint32_t seed = 1; seed <= 40; ++seed)
+            list.push_back({"Resources/" + std::to_string(size) + "-" + std::to_string(seed) + ".bin",
+                            lktest::patternBytes(size, seed, true)});
+    ASSERT_TRUE(lktest::writeFile(datZip(), encrypted(list, false, false)));
+    EXPECT_TRUE(TavioRes::unzipFile(datZip(), true, password()));
+    for (const PlainFile& f : list) EXPECT_TRUE(unpacked(f.name) == f.data) << f.name;
+}
+
+TEST_F(UnzipTest, FailedWritesAndClosesFail) {
+    // A file in the target that leads to a full device: large data fails in
+    // the write, small data only when the close flushes it.
+    const std::string target = writable + "full/";
+    ASSERT_TRUE(files->createDirectory(target));
+    ASSERT_EQ(::symlink("/dev/full", (target + "out.bin").c_str()), 0);
+    for (size_t size : {100000u, 10u}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(lktest::writeZip(target + "dat.zip", {{"out.bin", lktest::patternBytes(size, 5, false), false},
+                                                          {"after.txt", lktest::bytesOf("late"), true}}));
+        EXPECT_FALSE(TavioRes::unzipFile(target + "dat.zip", true, password()));
+        EXPECT_FALSE(TavioRes::getUnzIsDone());
+        EXPECT_FALSE(files->isFileExist(target + "after.txt"));
+        EXPECT_TRUE(files->isFileExist(target + "dat.zip"));
+        ::unlink((target + "out.bin").c_str());
+        ASSERT_EQ(::symlink("/dev/full", (target + "out.bin").c_str()), 0);
+    }
 }
 
 TEST_F(UnzipTest, ArchiveOfFoldersOnlyCreatesThemAndEndsDone) {
@@ -328,6 +369,31 @@ TEST_F(UnzipTest, NothingStartsWithoutAUsablePackedArchive) {
         EXPECT_FALSE(TavioRes::isUnzipRunning());
         EXPECT_FALSE(files->isFileExist(datZip()));
         EXPECT_EQ(TavioRes::respath, writable + "Resources/");  // the root is set before the asset is read
+    }
+}
+
+TEST_F(UnzipTest, ShortPackedDataIsSearchedOnlyWithinItsBytes) {
+    const std::string marker = LK_UNZIP_MARKER;
+    const std::vector<uint8_t> junk = lktest::patternBytes(100, 3, true);  // letters a-d: never the marker
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> packed, written;
+    } cases[] = {
+        {"marker at the very end", {}, junk},
+        {"no marker", junk, std::vector<uint8_t>(junk.begin() + 6, junk.end())},
+        {"the marker alone", lktest::bytesOf(marker), {}},
+    };
+    cases[0].packed = junk;
+    cases[0].packed.insert(cases[0].packed.end(), marker.begin(), marker.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(lktest::writeFile(tmp.file("assets/internal/data/tavio.app"), c.packed));
+        ::unlink(datZip().c_str());
+        TavioRes::unzipResources();
+        ASSERT_TRUE(waitFor([] { return !TavioRes::isUnzipRunning(); }));
+        EXPECT_FALSE(TavioRes::getUnzIsDone());
+        EXPECT_TRUE(files->isFileExist(datZip()));
+        EXPECT_TRUE(lktest::readFile(datZip()) == c.written);
     }
 }
 

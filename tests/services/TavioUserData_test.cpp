@@ -141,14 +141,18 @@ TEST_F(TavioUserDataTest, StoredFormMatchesAnIndependentComputation) {
     TavioUserData::SaveIntData("level", -3);
     TavioUserData::SaveBoolData("assetLoaded", false);
     TavioUserData::SaveFloatData("volume", 0.5f);
+    TavioUserData::SaveBoolData("on", true);
+    // Longer than the 103-byte key: the key index wraps around.
+    const std::string longText = std::string(90, 'q') + std::string(60, 'R');
+    TavioUserData::SaveStringData("long", longText);
     struct Case {
         std::string name, text;
         size_t extraLetters;
     } cases[] = {{"resourcespath", "/sdcard/Resources/", 0}, {"level", "-3", 0}, {"assetLoaded", "false", 3},
-                 {"volume", "0.500000", 0}};
+                 {"volume", "0.500000", 0}, {"on", "true", 3}, {"long", longText, 0}};
     const std::string allowed = std::string(LK_USERDATA_ALPHABET).substr(0, 41);
     auto entries = raw();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 6u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Key form: the numbers, each closed by "O".
@@ -160,6 +164,11 @@ TEST_F(TavioUserDataTest, StoredFormMatchesAnIndependentComputation) {
         std::vector<int> head(value.numbers.begin(), value.numbers.begin() + c.text.size());
         EXPECT_SAME_QUIETLY(head, expectedNumbers(c.text, key));
         for (char letter : value.letters) EXPECT_NE(allowed.find(letter), std::string::npos);
+        // A bool's three extra characters are letters drawn like the separators.
+        for (size_t i = c.text.size(); i < value.numbers.size(); ++i) {
+            const char plain = static_cast<char>(value.numbers[i] ^ static_cast<unsigned char>(key[i % key.size()]));
+            EXPECT_NE(allowed.find(plain), std::string::npos);
+        }
         EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor(c.name), keyForm);
     }
 }
