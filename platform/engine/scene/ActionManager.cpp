@@ -40,7 +40,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = findOrCreate(target, paused);
     action->retain();
-    e->slots.push_back(Slot{action, _updating ? _tick : 0});
+    e->slots.push_back(Slot{action, _inTick ? _tick : 0});
     ++e->live;
     action->startWithTarget(target);
 }
@@ -55,17 +55,27 @@ void ActionManager::removeSlot(Element& element, size_t index, bool callStop) {
     action->release();
 }
 
+bool ActionManager::removeFromElement(Element& element, Action* action) {
+    for (size_t i = 0; i < element.slots.size(); ++i) {
+        if (element.slots[i].action == action) {
+            removeSlot(element, i, true);
+            purgeRemoved();
+            return true;
+        }
+    }
+    return false;
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (Element* e : _elements) {
-        for (size_t i = 0; i < e->slots.size(); ++i) {
-            if (e->slots[i].action == action) {
-                removeSlot(*e, i, true);
-                purgeRemoved();
-                return;
-            }
-        }
+        if (removeFromElement(*e, action)) return;
     }
+}
+
+void ActionManager::removeActionFromTarget(Action* action, const Node* target) {
+    Element* e = action ? find(target) : nullptr;
+    if (e) removeFromElement(*e, action);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -151,10 +161,18 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return e && e->paused;
 }
 
+void ActionManager::beginTick() {
+    ++_tick;
+    _inTick = true;
+}
+
+void ActionManager::endTick() { _inTick = false; }
+
 void ActionManager::update(float dt) {
     if (_updating) return;
+    const bool ownTick = !_inTick;
+    if (ownTick) beginTick();
     _updating = true;
-    ++_tick;
     // Elements created during the tick only hold actions started in it.
     const size_t count = _elements.size();
     for (size_t k = 0; k < count; ++k) {
@@ -163,6 +181,7 @@ void ActionManager::update(float dt) {
         updateElement(*e, dt);
     }
     _updating = false;
+    if (ownTick) endTick();
 }
 
 // The node is held for the whole element: a call step may remove it from

@@ -144,6 +144,8 @@ void Director::mainLoop(float dt) {
     _inTick = true;
     _totalTime += dt;
     ++_frameCount;
+    _scheduler.beginTick();
+    _actionManager.beginTick();
 
     processInput();
     _scheduler.update(dt);
@@ -157,6 +159,8 @@ void Director::mainLoop(float dt) {
     advanceTransition(dt);
     runTickHooks(dt);
 
+    _scheduler.endTick();
+    _actionManager.endTick();
     _inTick = false;
     PoolManager::drain();
 }

@@ -12,7 +12,9 @@
 //   4. transition progress: a running transition advances by dt and may end;
 //      then a pending replace starts (with no transition running),
 //   5. tick hooks (engine services that want a per-tick call),
-// then the autorelease pool is drained. While stopped (stopAnimation) or
+// then the autorelease pool is drained. Actions and schedules started at any
+// point of a tick (an input handler, a schedule, a call step, a scene's
+// onEnter) first advance on the next tick. While stopped (stopAnimation) or
 // ended, a tick does nothing.
 //
 // Memory: create() functions return autoreleased objects (one release at the

@@ -407,7 +407,7 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
 void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) { getActionManager()->removeActionFromTarget(action, this); }
 Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
 
 size_t Node::getNumberOfRunningActions() const {

@@ -133,7 +133,8 @@ public:
     void stopAllActions();
     void stopActionByTag(int tag);  // first match in start order
     void stopAllActionsByTag(int tag);
-    // Compares pointers only: safe for a finished or freed action.
+    // Stops the action if it is one of this node's own; compares pointers
+    // only, so it is safe for a finished or freed action.
     void stopAction(Action* action);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;

@@ -32,24 +32,17 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     add(std::move(timer));
 }
 
+// No interval and no repeat: the delayed first run is the only one.
 void Scheduler::scheduleOnce(const std::function<void(float)>& callback, void* target, float delay,
                              bool paused, const std::string& key) {
-    if (!callback) return;
-    auto timer = std::make_unique<Timer>();
-    timer->callback = callback;
-    timer->target = target;
-    timer->key = key;
-    timer->delay = std::max(0.f, delay);
-    timer->useDelay = true;
-    timer->repeat = 0;
-    timer->paused = paused;
-    add(std::move(timer));
+    schedule(callback, target, 0.f, 0, delay, paused, key);
 }
 
 // A running callback may be replacing itself: the old entry is only marked,
 // so the std::function being called stays alive until the deferred purge.
 void Scheduler::add(std::unique_ptr<Timer> timer) {
     unschedule(timer->key, timer->target);
+    timer->bornTick = _inTick ? _tick : 0;
     _timers.push_back(std::move(timer));
 }
 
@@ -104,17 +97,28 @@ bool Scheduler::isTargetPaused(void* target) const {
     return false;
 }
 
+void Scheduler::beginTick() {
+    ++_tick;
+    _inTick = true;
+}
+
+void Scheduler::endTick() { _inTick = false; }
+
 void Scheduler::update(float dt) {
-    const bool outer = !_updating;
+    if (_updating) return;
+    const bool ownTick = !_inTick;
+    if (ownTick) beginTick();
     _updating = true;
-    // Entries added by callbacks sit past `count` and wait for the next tick.
+    // Entries added by callbacks sit past `count` and wait for the next tick,
+    // as do those added earlier in this tick.
     const size_t count = _timers.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = *_timers[i];
-        if (timer.dead || timer.paused) continue;
+        if (timer.dead || timer.paused || timer.bornTick == _tick) continue;
         tickTimer(timer, static_cast<double>(std::max(0.f, dt)));
     }
-    if (outer) _updating = false;
+    _updating = false;
+    if (ownTick) endTick();
 }
 
 // Answers whether the timer may run again within this tick.

@@ -5,7 +5,8 @@
 // A repeating callback first runs one interval after it was scheduled, then
 // every interval; several times in one long tick when intervals fall due, the
 // overshoot carrying over. An interval of 0 runs once every tick. Callbacks
-// scheduled inside a tick first count time on the next tick. A callback may
+// scheduled inside a tick (from an input handler, another callback, a call
+// step or a later phase) first count time on the next tick. A callback may
 // unschedule itself or others, or schedule new ones.
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,10 @@ public:
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
 
+    // The director brackets each tick with these; update() outside such a
+    // bracket counts as a tick of its own.
+    void beginTick();
+    void endTick();
     void update(float dt);
     // Frees entries unscheduled during a tick (the director's deferred phase).
     void purgeRemoved();
@@ -61,6 +66,7 @@ private:
         double elapsed = 0.0;
         unsigned repeat = REPEAT_FOREVER;
         unsigned runs = 0;
+        uint64_t bornTick = 0;  // tick it was scheduled in (0: between ticks)
         bool useDelay = false;
         bool paused = false;
         bool dead = false;
@@ -72,6 +78,8 @@ private:
     bool fire(Timer& timer, float arg);
 
     std::vector<std::unique_ptr<Timer>> _timers;
+    uint64_t _tick = 0;
+    bool _inTick = false;
     bool _updating = false;
     bool _hasDead = false;
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/engine/scene/Actions.h"
+#include "platform/engine/scene/EventListener.h"
 #include "SceneTestSupport.h"
 
 namespace engine::testing {
@@ -195,6 +196,29 @@ TEST_F(ActionTest, ActionStartedInsideATickIsFirstAdvancedOnTheNextTick) {
     EXPECT_TRUE(fired);
 }
 
+// Input handlers and schedules run before the actions within a tick; what
+// they start still waits for the next tick.
+TEST_F(ActionTest, ActionStartedFromAHandlerOrAScheduleWaitsForTheNextTick) {
+    Node* touched = addNode();
+    Node* scheduled = addNode();
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        touched->runAction(MoveBy::create(1, Vec2(60, 0)));
+        return false;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, touched);
+    scheduled->scheduleOnce([&](float) { scheduled->runAction(MoveBy::create(1, Vec2(60, 0))); }, 0.f, "go");
+    director->queueTouchBegan(0, Vec2(1, 1));
+    tick(0.5f);
+    EXPECT_EQ(touched->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(touched->getPositionX(), 0.f);
+    EXPECT_EQ(scheduled->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(scheduled->getPositionX(), 0.f);
+    tick(0.5f);
+    EXPECT_NEAR(touched->getPositionX(), 30.f, 1e-3f);
+    EXPECT_NEAR(scheduled->getPositionX(), 30.f, 1e-3f);
+}
+
 TEST_F(ActionTest, ActionsWaitUntilTheNodeIsInTheRunningScene) {
     RefPtr<Node> n(Node::create());
     n->runAction(MoveBy::create(1, Vec2(10, 0)));
@@ -220,6 +244,8 @@ TEST_F(ActionTest, StopByTagAndHandle) {
     EXPECT_EQ(n->getActionByTag(3), b);
     n->stopActionByTag(99);
     n->stopAction(a);  // already stopped
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    addNode()->stopAction(b);  // not that node's action
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
     n->stopAction(b);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);

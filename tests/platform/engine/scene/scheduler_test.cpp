@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/engine/scene/EventListener.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "SceneTestSupport.h"
 
@@ -41,6 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A long tick runs every interval that fell due.
         TimingCase{"longTick", 0.5f, 2.2f, 1, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A handler runs before the schedules within a tick: its schedule must not
+// count that tick's time, or a one-frame interval would fire at once.
+TEST_F(ScheduleTest, ScheduledFromAHandlerFirstCountsTheNextTick) {
+    Node* n = addNode();
+    std::vector<uint64_t> frames;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        n->schedule([&](float) { frames.push_back(director->getFrameCount()); }, kFrame, "k");
+        n->scheduleOnce([&](float) { frames.push_back(100 + director->getFrameCount()); }, 0.f, "once");
+        return false;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+    director->queueTouchBegan(0, Vec2(1, 1));
+    ticks(3);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{2, 102, 3}));
+}
 
 TEST_F(ScheduleTest, OnceRunsOnceAfterItsDelay) {
     Node* n = addNode();
