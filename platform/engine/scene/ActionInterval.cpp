@@ -69,7 +69,7 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setPosition(_endPosition);
         return;
     }
@@ -131,7 +131,7 @@ void JumpTo::startWithTarget(Node* target) {
 
 void JumpTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setPosition(_endPosition);
         return;
     }
@@ -161,7 +161,7 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setScale(_endScaleX, _endScaleY);
         return;
     }
@@ -239,7 +239,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setRotation(_endAngle);
         return;
     }
@@ -265,7 +265,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (!_target) return;
-    _target->setOpacity(t >= 1.f ? _toOpacity : lerpByte(_fromOpacity, _toOpacity, t));
+    _target->setOpacity(t == 1.f ? _toOpacity : lerpByte(_fromOpacity, _toOpacity, t));
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -309,7 +309,7 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setColor(_to);
         return;
     }

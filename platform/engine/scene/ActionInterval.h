@@ -5,7 +5,9 @@
 // "By" moves and turns are applied as increments: each update adds what
 // changed since the previous one, so concurrent actions add up and a value
 // set by someone else during the action is kept. "To" actions interpolate
-// from the value at their start and set the end value exactly at t = 1.
+// from the value at their start and set the end value exactly at t = 1; an
+// ease that overshoots on the way (back, elastic) carries them past the end
+// value and back.
 #include <cstdint>
 
 #include "platform/engine/base/Types.h"

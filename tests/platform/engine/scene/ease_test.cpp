@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "platform/engine/scene/Actions.h"
 #include "SceneTestSupport.h"
@@ -64,6 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
         // With a period of 0.45 the first crest comes at t = 0.45 / 2.
         EaseCase{"elasticOut_period", elasticOut45, 0.225f, 1.f + std::pow(2.f, -2.25f)},
         EaseCase{"elasticOut_end", elasticOut, 1.f, 1.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "To" actions follow an ease past their ends on the way, and still end on
+// the end value (EndValueTest).
+struct OvershootCase {
+    const char* name;
+    std::function<ActionInterval*()> make;
+    float t;
+    std::function<float(Node*)> read;
+    float expected;
+};
+
+void PrintTo(const OvershootCase& c, std::ostream* os) { *os << c.name; }
+
+class OvershootTest : public SceneTest, public ::testing::WithParamInterface<OvershootCase> {};
+
+TEST_P(OvershootTest, ToActionsFollowTheEasedProgress) {
+    const OvershootCase& c = GetParam();
+    Node* n = addNode();
+    n->runAction(c.make());
+    tick(c.t);
+    EXPECT_NEAR(c.read(n), c.expected, 1e-4f * std::max(1.f, std::fabs(c.expected)));
+}
+
+float xOf(Node* n) { return n->getPositionX(); }
+float scaleOf(Node* n) { return n->getScale(); }
+float angleOf(Node* n) { return n->getRotation(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OvershootTest,
+    ::testing::Values(
+        OvershootCase{"moveToBackOut", [] { return EaseBackOut::create(MoveTo::create(1, Vec2(1000, 0))); },
+                      2.f / 3.f, xOf, 1089.0059f},
+        OvershootCase{"moveToBackIn", [] { return EaseBackIn::create(MoveTo::create(1, Vec2(1000, 0))); },
+                      1.f / 3.f, xOf, -89.0059f},
+        OvershootCase{"jumpToBackOut", [] { return EaseBackOut::create(JumpTo::create(1, Vec2(1000, 0), 0, 1)); },
+                      2.f / 3.f, xOf, 1089.0059f},
+        OvershootCase{"scaleToBackOut", [] { return EaseBackOut::create(ScaleTo::create(1, 2)); }, 2.f / 3.f,
+                      scaleOf, 2.0890059f},
+        OvershootCase{"rotateToElasticOut", [] { return EaseElasticOut::create(RotateTo::create(1, 90)); }, 0.15f,
+                      angleOf, 90.f * (1.f + std::pow(2.f, -1.5f))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EaseReverse, SwapsInAndOut) {
