@@ -85,9 +85,8 @@ void TavioRes::unloadTexturePack(std::string name) {
 void TavioRes::setParticleTexture(ParticleSystem* particles, std::string name, bool rawPath) {
     if (!particles) return;
     if (mode == kModePack) {
-        // The engine's particles take a whole texture: the frame's texture is used.
         SpriteFrame* packed = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-        if (packed) particles->setTexture(packed->getTexture());
+        if (packed) particles->setTextureWithRect(packed->getTexture(), packed->getRect());
         return;
     }
     if (mode != kModeFile) return;

@@ -125,6 +125,7 @@ TEST_F(TavioResExtrasTest, ParticleTextureComesFromThePicture) {
     TavioRes::setParticleTexture(particles, "Bintang.png");
     EXPECT_EQ(particles->getTexture(),
               SpriteFrameCache::getInstance()->getSpriteFrameByName("Bintang.png")->getTexture());
+    EXPECT_TRUE(particles->getTextureRect().equals(Rect(4, 0, 12, 8)));  // the packed frame only
 }
 
 }  // namespace

@@ -99,13 +99,21 @@ Texture2D* ParticleSystem::getDefaultTexture() {
     return dot;
 }
 
+void ParticleSystem::setTexture(Texture2D* texture) { setTextureWithRect(texture, Rect::ZERO); }
+
+void ParticleSystem::setTextureWithRect(Texture2D* texture, const Rect& rect) {
+    _texture = texture;
+    _textureRect = texture ? rect : Rect::ZERO;
+}
+
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (_emitter.getParticleCount() == 0) return;
     Texture2D* tex = _texture ? _texture.get() : getDefaultTexture();
-    const float tw = static_cast<float>(tex->getPixelsWide()), th = static_cast<float>(tex->getPixelsHigh());
+    const bool whole = _textureRect.size.width <= 0.f || _textureRect.size.height <= 0.f;
+    const Rect clamp = whole ? Rect(Vec2::ZERO, tex->getContentSize()) : _textureRect;
+    const float tw = clamp.size.width, th = clamp.size.height;
     const Color3B& nc = getDisplayedColor();
     const uint8_t no = getDisplayedOpacity();
-    const Rect clamp(0, 0, tw, th);
     for (const Particle& p : _emitter.particles()) {
         if (!(p.size > 0.f)) continue;
         const Vec2 c = particlePosition(p);
@@ -123,10 +131,13 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         texelToNode.ty = c.y - (texelToNode.b * tw / 2 + texelToNode.d * th / 2);
         const Vec2 quad[4] = {texelToNode.apply({0, 0}), texelToNode.apply({tw, 0}), texelToNode.apply({tw, th}),
                               texelToNode.apply({0, th})};
+        // Texels of the rectangle count from its own corner.
+        AffineTransform nodeToTexel = texelToNode.inverse();
+        nodeToTexel.tx += clamp.origin.x;
+        nodeToTexel.ty += clamp.origin.y;
         const Color4B tint(mul(toByte(p.color.r), nc.r), mul(toByte(p.color.g), nc.g), mul(toByte(p.color.b), nc.b),
                            mul(toByte(p.color.a), no));
-        renderer.drawTexturedPolygon(tex->getImage(), quad, 4, nodeToWorld, texelToNode.inverse(), clamp, tint,
-                                     _blendMode);
+        renderer.drawTexturedPolygon(tex->getImage(), quad, 4, nodeToWorld, nodeToTexel, clamp, tint, _blendMode);
     }
 }
 

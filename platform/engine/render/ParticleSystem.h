@@ -114,9 +114,13 @@ public:
     PositionType getPositionType() const { return _positionType; }
 
     // --- drawing ------------------------------------------------------------
-    // Null keeps the built-in soft round dot.
-    void setTexture(Texture2D* texture) { _texture = texture; }
+    // Null keeps the built-in soft round dot. The whole texture is drawn.
+    void setTexture(Texture2D* texture);
+    // Only `rect` of the texture (texture pixels, origin top left), as for a
+    // frame of a packed sheet; an empty rectangle stands for the whole.
+    void setTextureWithRect(Texture2D* texture, const Rect& rect);
     Texture2D* getTexture() const { return _texture.get(); }
+    const Rect& getTextureRect() const { return _textureRect; }
     void setBlendAdditive(bool additive) { _blendMode = additive ? BlendMode::ADDITIVE : BlendMode::NORMAL; }
     bool isBlendAdditive() const { return _blendMode == BlendMode::ADDITIVE; }
 
@@ -140,6 +144,7 @@ protected:
     Mode _mode = Mode::GRAVITY;
     PositionType _positionType = PositionType::FREE;
     RefPtr<Texture2D> _texture;
+    Rect _textureRect;  // empty: the whole texture
     BlendMode _blendMode = BlendMode::NORMAL;
     bool _autoRemoveOnFinish = false;
     bool _removalRequested = false;

@@ -142,6 +142,36 @@ TEST_F(RendererTest, ProgressBarShowsItsFilledPart) {
     EXPECT_EQ(at(r, 350, row(100)), 0x0000FFFFu);
 }
 
+TEST_F(RendererTest, ParticlesDrawOnlyTheirTextureRectangle) {
+    Scene* scene = runScene();
+    Texture2D* tex = TextureCache::getInstance()->addImage(dir.file("rb.png"));
+    struct Case { const char* what; Rect rect; uint32_t centre; };
+    const Case cases[] = {
+        {"left half", Rect(0, 0, 2, 2), 0xFF0000FFu},
+        {"right half", Rect(2, 0, 2, 2), 0x0000FFFFu},
+    };
+    for (const Case& c : cases) {
+        // One still particle, 40 units wide, at (300, 300).
+        ParticleSystemQuad* p = ParticleSystemQuad::createWithTotalParticles(1);
+        p->setEmissionRate(100);
+        p->setLife(10);
+        p->setStartSize(40);
+        p->setStartColor(Color4F(1, 1, 1, 1));
+        p->setEndColor(Color4F(1, 1, 1, 1));
+        p->setPosition(300, 300);
+        p->setTextureWithRect(tex, c.rect);
+        scene->addChild(p);
+        tick();
+        ASSERT_EQ(p->getParticleCount(), 1) << c.what;
+        Renderer r;
+        r.render(Director::getInstance());
+        EXPECT_EQ(at(r, 300, row(300)), c.centre) << c.what;
+        EXPECT_EQ(at(r, 285, row(300)), c.centre) << c.what;
+        EXPECT_EQ(at(r, 315, row(300)), c.centre) << c.what;
+        p->removeFromParent();
+    }
+}
+
 TEST_F(RendererTest, TransitionsDrawBothScenes) {
     Scene* first = Scene::create();
     first->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
