@@ -176,6 +176,10 @@ public:
 
 private:
     static std::atomic<bool> unzRunning;
+    // The user-data name of the stored root, and whether `respath` is short
+    // enough (4 characters or fewer) to count as not set.
+    static const char* const kRootKey;  // "resourcespath"
+    static bool _isRootUnset();
 
     // The file a picture name stands for (root, "gfx/", resolution folder).
     static std::string _picturePath(const std::string& name, bool rawPath);

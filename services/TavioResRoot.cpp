@@ -4,14 +4,12 @@
 #include "services/TavioUserData.h"
 
 std::string TavioRes::respath;
+const char* const TavioRes::kRootKey = "resourcespath";
 
-namespace {
-constexpr size_t kMaxUnsetRootLength = 4;
-const char kRootKey[] = "resourcespath";
-}  // namespace
+bool TavioRes::_isRootUnset() { return respath.size() <= 4; }
 
 std::string TavioRes::getResourcesPath() {
-    if (respath.size() <= kMaxUnsetRootLength) respath = TavioUserData::LoadStringData(kRootKey, "");
+    if (_isRootUnset()) respath = TavioUserData::LoadStringData(kRootKey, "");
     return respath;
 }
 

@@ -1,5 +1,7 @@
 // Unpacking of the password-protected resource archive on a worker thread.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -32,8 +34,6 @@ namespace {
 constexpr size_t kMarkerSearchPositions = 20000;
 constexpr size_t kNameBufferSize = 512;
 constexpr size_t kChunkSize = 8192;
-constexpr size_t kMaxUnsetRootLength = 4;
-const char kRootKey[] = "resourcespath";
 
 // Where the marker starts: the first of the positions 0..19,999 where it
 // stands whole (never reading past the data), else 0.
@@ -156,7 +156,7 @@ void TavioRes::unzipResources() {
     }
     FileUtils* files = FileUtils::getInstance();
     respath = TavioUserData::LoadStringData(kRootKey, "");
-    if (respath.size() <= kMaxUnsetRootLength) {
+    if (_isRootUnset()) {
         respath = files->getWritablePath() + kResourcesDir;
         TavioUserData::SaveStringData(kRootKey, respath);
     }

@@ -1,5 +1,6 @@
 #include "services/TavioUserData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
