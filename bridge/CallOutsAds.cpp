@@ -1,19 +1,13 @@
 // Call-outs to the advertising wrappers.
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-constexpr const char* kVmaxBanner = "com/taviolab/library/VmaxBannerWrapperNoAPI";
-constexpr const char* kChartboost = "com/taviolab/library/ChartboostWrapper";
-constexpr const char* kVmaxVideo = "com/taviolab/library/VmaxInterstitialVideoWrapper";
-constexpr const char* kVmaxInterstitial = "com/taviolab/library/VmaxInterstitialWrapper";
-constexpr const char* kAdMobRewarded = "com/taviolab/library/AdMobRewardedVideoWrapper";
-constexpr const char* kAdMobTriggered = "com/taviolab/library/AdMobTriggeredAdsWrapper";
-constexpr const char* kAdMobBanner = "com/taviolab/library/AdMobBannerWrapper";
-constexpr const char* kAdMobInterstitial = "com/taviolab/library/AdMobInterstitialAdsWrapper";
+using namespace JavaClassPaths;
 
 // Call-out                                     Class path          Method                          Signature
 constexpr JniStaticMethod kShowBanner                   {kVmaxBanner,        "showBanner",                   "()V"};

@@ -1,14 +1,14 @@
 // Call-outs to the analytics wrappers. The screens log through
 // TavioAnalytics; these keep the Java part's older entry points reachable.
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-constexpr const char* kFirebase = "com/taviolab/library/FirebaseWrapper";
-constexpr const char* kAnalytics = "com/taviolab/library/AnalyticsWrapper";
+using namespace JavaClassPaths;
 
 // Call-out                          Class path   Method        Signature
 constexpr JniStaticMethod kLogScreen   {kFirebase,  "logScreen",  "(Ljava/lang/String;)V"};

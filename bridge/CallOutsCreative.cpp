@@ -1,13 +1,14 @@
 // Call-outs to the device, store and application services of the Java
 // part's CreativeWrapper.
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-constexpr const char* kCreative = "com/taviolab/wrapper/CreativeWrapper";
+using JavaClassPaths::kCreative;
 
 // Call-out                                Method                     Signature
 constexpr JniStaticMethod kIsBannerLoaded          {kCreative, "hasInternetAccess",       "()Z"};

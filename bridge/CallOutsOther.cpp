@@ -1,16 +1,19 @@
 // Call-outs to the social share, login and notification statics.
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-// Call-out                            Class path                            Method                  Signature
-constexpr JniStaticMethod kShareFB              {"com/korvath/pelmaro/AppActivity",    "share",                "()V"};
-constexpr JniStaticMethod kLoginFB              {"com/taviolab/library/FacebookWrapper", "login",               "()V"};
-constexpr JniStaticMethod kClearAllNotification {"com/taviolab/sunavir/AppActivity",   "clearAllNotification", "()V"};
-constexpr JniStaticMethod kUpdateNotification   {"com/taviolab/sunavir/AppActivity",   "updateNotification",
+using namespace JavaClassPaths;
+
+// Call-out                            Class path              Method                  Signature
+constexpr JniStaticMethod kShareFB              {kShareActivity,        "share",                "()V"};
+constexpr JniStaticMethod kLoginFB              {kFacebook,             "login",                "()V"};
+constexpr JniStaticMethod kClearAllNotification {kNotificationActivity, "clearAllNotification", "()V"};
+constexpr JniStaticMethod kUpdateNotification   {kNotificationActivity, "updateNotification",
                                                  "(ILjava/lang/String;Ljava/lang/String;)V"};
 }  // namespace
 

@@ -1,12 +1,13 @@
 // Call-outs to the Java part's play-games services.
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-constexpr const char* kPlayGames = "com/taviolab/wrapper/CreativePlayGames";
+using JavaClassPaths::kPlayGames;
 
 // Call-out                          Method                Signature
 constexpr JniStaticMethod kIsGPGSignedIn      {kPlayGames, "getSignedInGPGS",    "()Z"};

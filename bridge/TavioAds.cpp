@@ -1,5 +1,6 @@
 #include "bridge/TavioAds.h"
 
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
@@ -13,12 +14,7 @@ int TavioAds::_AdServiceID = LK_AD_SERVICE_ID;
 std::atomic<bool> TavioAds::_allowBanner{true};
 
 namespace {
-constexpr const char* kAdMobBanner = "com/taviolab/library/AdMobBannerWrapper";
-constexpr const char* kVmaxBanner = "com/taviolab/library/VmaxBannerWrapperNoAPI";
-constexpr const char* kKidozBanner = "com/taviolab/library/KidozBannerWrapper";
-constexpr const char* kAdMobInterstitial = "com/taviolab/library/AdMobInterstitialAdsWrapper";
-constexpr const char* kVmaxInterstitial = "com/taviolab/library/VmaxInterstitialWrapper";
-constexpr const char* kKidozInterstitial = "com/taviolab/library/KidozInterstitialAdsWrapper";
+using namespace JavaClassPaths;
 
 // A null class means: nothing is called and the answer is false.
 struct AdNetwork {

@@ -1,12 +1,13 @@
 #include "bridge/TavioAnalytics.h"
 
+#include "bridge/JavaClassPaths.h"
 #include "platform/jni/JniCall.h"
 
 using engine::JniCall;
 using engine::JniStaticMethod;
 
 namespace {
-constexpr const char* kFirebase = "com/taviolab/library/FirebaseWrapper";
+using JavaClassPaths::kFirebase;
 
 // Operation                              Method          Signature
 constexpr JniStaticMethod kLogScreen      {kFirebase, "logScreen",   "(Ljava/lang/String;)V"};
