@@ -6,6 +6,7 @@
 
 #include "bridge/JavaCallOuts.h"
 #include "tests/bridge/CallOutTable.h"
+#include "tests/bridge/ExpectReport.h"
 #include "tests/platform/jni/JvmTest.h"
 
 using namespace engine;
@@ -51,12 +52,7 @@ TEST_P(CallOutsOnJvm, JavaExceptionYieldsTheDefaultAndIsNotLeftPending) {
     EXPECT_EQ(c.invoke(), defaultResultText(c.result));
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_EQ(standIn.calls(), std::vector<std::string>{c.javaCall});
-    const auto r = reports.reports();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].kind, JniReport::Kind::JavaException);
-    EXPECT_EQ(r[0].className, c.className);
-    EXPECT_EQ(r[0].methodName, c.methodName);
-    EXPECT_EQ(r[0].signature, c.signature);
+    expectOneReport(reports, JniReport::Kind::JavaException, c.className, c.methodName, c.signature, c.callOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CallOutsOnJvm, ::testing::ValuesIn(callOutTable()),

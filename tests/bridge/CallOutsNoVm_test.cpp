@@ -5,6 +5,7 @@
 #include "platform/jni/JniHelper.h"
 #include "platform/jni/JniReportCapture.h"
 #include "tests/bridge/CallOutTable.h"
+#include "tests/bridge/ExpectReport.h"
 
 using namespace engine;
 
@@ -19,12 +20,7 @@ protected:
 TEST_P(CallOutsWithoutVm, AnswersTheDefaultAndReportsOnce) {
     const CallOutCase& c = GetParam();
     EXPECT_EQ(c.invoke(), defaultResultText(c.result));
-    const auto r = reports.reports();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].kind, JniReport::Kind::MethodNotFound);
-    EXPECT_EQ(r[0].className, c.className);
-    EXPECT_EQ(r[0].methodName, c.methodName);
-    EXPECT_EQ(r[0].signature, c.signature);
+    expectOneReport(reports, JniReport::Kind::MethodNotFound, c.className, c.methodName, c.signature, c.callOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CallOutsWithoutVm, ::testing::ValuesIn(callOutTable()),

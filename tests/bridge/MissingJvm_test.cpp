@@ -7,6 +7,7 @@
 #include "bridge/TavioAnalytics.h"
 #include "bridge/JavaCallOuts.h"
 #include "tests/bridge/CallOutTable.h"
+#include "tests/bridge/ExpectReport.h"
 #include "tests/bridge/TavioAdsTestAccess.h"
 #include "tests/platform/jni/JvmTest.h"
 
@@ -14,14 +15,9 @@ using namespace engine;
 
 namespace {
 
-void expectOneReport(const JniReportCapture& reports, const char* cls, const char* method, const char* sig,
-                     const std::string& why) {
-    const auto r = reports.reports();
-    ASSERT_EQ(r.size(), 1u) << why;
-    EXPECT_EQ(r[0].kind, JniReport::Kind::MethodNotFound) << why;
-    EXPECT_EQ(r[0].className, cls) << why;
-    EXPECT_EQ(r[0].methodName, method) << why;
-    EXPECT_EQ(r[0].signature, sig) << why;
+void expectNotFound(const JniReportCapture& reports, const char* cls, const char* method, const char* sig,
+                    const std::string& why) {
+    expectOneReport(reports, JniReport::Kind::MethodNotFound, cls, method, sig, why);
 }
 
 class CallOutsWithClassesMissing : public JvmTest, public ::testing::WithParamInterface<CallOutCase> {};
@@ -30,7 +26,7 @@ TEST_P(CallOutsWithClassesMissing, AnswersTheDefaultAndReportsOnce) {
     const CallOutCase& c = GetParam();
     EXPECT_EQ(c.invoke(), defaultResultText(c.result));
     EXPECT_FALSE(env->ExceptionCheck());
-    expectOneReport(reports, c.className, c.methodName, c.signature, c.callOut);
+    expectNotFound(reports, c.className, c.methodName, c.signature, c.callOut);
     EXPECT_TRUE(standIn.calls().empty());
 }
 
@@ -44,7 +40,7 @@ TEST_F(ClassesMissing, InterstitialWithOnlyABooleanFormIsNotCalled) {
     ASSERT_NE(cls, nullptr) << "the class itself must be present for this case";
     env->DeleteLocalRef(cls);
     showInterstitialAdmob();
-    expectOneReport(reports, "com/taviolab/library/AdMobInterstitialAdsWrapper", "showInterstitialAds", "()V",
+    expectNotFound(reports, "com/taviolab/library/AdMobInterstitialAdsWrapper", "showInterstitialAds", "()V",
                     "showInterstitialAdmob");
     EXPECT_TRUE(standIn.calls().empty());
 }
@@ -73,11 +69,11 @@ TEST_F(ClassesMissing, AdvertisingServiceReportsEachFailedCallAndAnswersFalse) {
         reports.clear();
         TavioAds::hideBanner();
         EXPECT_FALSE(TavioAdsTestAccess::allowBanner()) << why;
-        expectOneReport(reports, c.banner, "hideBanner", "()V", why);
+        expectNotFound(reports, c.banner, "hideBanner", "()V", why);
 
         reports.clear();
         EXPECT_FALSE(TavioAds::isBannerReady()) << why;
-        if (c.bannerReady) expectOneReport(reports, c.bannerReady, "isBannerReady", "()Z", why);
+        if (c.bannerReady) expectNotFound(reports, c.bannerReady, "isBannerReady", "()Z", why);
         else EXPECT_EQ(reports.count(), 0u) << why;
 
         reports.clear();
@@ -120,7 +116,7 @@ TEST_F(ClassesMissing, AnalyticsReportsEachCallOnce) {
     for (const auto& c : cases) {
         reports.clear();
         c.operation();
-        expectOneReport(reports, "com/taviolab/library/FirebaseWrapper", c.method, c.signature, c.method);
+        expectNotFound(reports, "com/taviolab/library/FirebaseWrapper", c.method, c.signature, c.method);
     }
 }
 

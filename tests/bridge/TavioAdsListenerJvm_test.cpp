@@ -93,4 +93,15 @@ TEST_F(AdCallbacks, AfterTheFirstHideEachBannerReportHidesAgain) {
     EXPECT_EQ(reports.count(), 0u);
 }
 
+TEST_F(AdCallbacks, LeavingTheMenuDoesNotLetALoadedBannerStay) {
+    // The menu hides the banner when it is set up and "shows" it when it is
+    // left; a banner that loads afterwards is hidden again all the same.
+    TavioAdsTestAccess::setService(0);
+    TavioAds::hideBanner();
+    TavioAds::showBanner();
+    standIn.reset();
+    Java_com_taviolab_library_AdMobBannerWrapper_onBannerLoaded(env, nullptr);
+    EXPECT_EQ(standIn.calls(), std::vector<std::string>{"com/taviolab/library/AdMobBannerWrapper.hideBanner()"});
+}
+
 }  // namespace
