@@ -1,6 +1,7 @@
 #include "tests/services/ResTestEnv.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
@@ -86,7 +87,8 @@ void ResTestEnv::TearDown() {
     TavioUserData::resetForTests();
     engine::UserDefault::getInstance()->resetForTests();
     engine::FileUtils::getInstance()->resetForTests();
-    if (_dir.size() > 5) std::system(("rm -rf '" + _dir + "'").c_str());
+    std::error_code ignored;
+    if (!_dir.empty()) std::filesystem::remove_all(_dir, ignored);
 }
 
 void ResTestEnv::writePng(const std::string& name, int width, int height) {

@@ -103,6 +103,24 @@ void weightedTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, c
     texel[3] = static_cast<uint8_t>((a + 32768) >> 16);
 }
 
+// The bilinear mix of four taps with weights in 1/256; false when all four
+// are clear (nothing to draw).
+LK_ALWAYS_INLINE bool bilinearTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11,
+                                    uint32_t fx, uint32_t fy, uint8_t* texel) {
+    const uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
+    const uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
+    const uint32_t a = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
+    if (a == 0) return false;
+    if (a == 255u * 65536u) {  // opaque taps: a plain weighted mean
+        for (int c = 0; c < 3; ++c)
+            texel[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
+        texel[3] = 255;
+    } else {
+        weightedTexel(p00, p10, p01, p11, w00, w10, w01, w11, a, texel);
+    }
+    return true;
+}
+
 // Unscaled, unturned rows: one texel per pixel, stepping left or right.
 void drawUnitRow(uint8_t* d, int count, int64_t u, int ty, int step, const uint8_t* texels, int stride, int x0,
                  int x1, bool opaque, const Tint& tint, BlendMode mode) {
@@ -172,19 +190,8 @@ void drawBilinearRow(uint8_t* d, int count, int64_t u, int64_t v, int64_t du, in
             }
             continue;
         }
-        const uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
-        const uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
-        const uint32_t a = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
-        if (a == 0) continue;
         uint8_t texel[4];
-        if (a == 255u * 65536u) {
-            for (int c = 0; c < 3; ++c)
-                texel[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
-            texel[3] = 255;
-        } else {
-            weightedTexel(p00, p10, p01, p11, w00, w10, w01, w11, a, texel);
-        }
-        blend(d, modulate(texel, tint), mode);
+        if (bilinearTexel(p00, p10, p01, p11, fx, fy, texel)) blend(d, modulate(texel, tint), mode);
     }
 }
 
@@ -205,19 +212,8 @@ void drawClampedBilinearRow(uint8_t* d, int count, int64_t u, int64_t v, int64_t
         const uint8_t* p10 = texels + ay * stride + bx * 4;
         const uint8_t* p01 = texels + by * stride + ax * 4;
         const uint8_t* p11 = texels + by * stride + bx * 4;
-        const uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
-        const uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
-        const uint32_t a = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
-        if (a == 0) continue;
         uint8_t texel[4];
-        if (a == 255u * 65536u) {  // opaque taps: a plain weighted mean
-            for (int c = 0; c < 3; ++c)
-                texel[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
-            texel[3] = 255;
-        } else {
-            weightedTexel(p00, p10, p01, p11, w00, w10, w01, w11, a, texel);
-        }
-        blend(d, modulate(texel, tint), mode);
+        if (bilinearTexel(p00, p10, p01, p11, fx, fy, texel)) blend(d, modulate(texel, tint), mode);
     }
 }
 

@@ -13,6 +13,16 @@ uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 
 
 }  // namespace
 
+// The factories' last step: lay the text out, or give nothing.
+Label* Label::finish(Label* label, std::shared_ptr<FontFace> face, const std::string& text) {
+    if (!label->initWithFace(std::move(face), text)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = FontCache::getInstance()->getFace(fontFile, fontSize);
@@ -22,12 +32,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->_dimensions = dimensions;
     label->_hAlign = h;
     label->_vAlign = v;
-    if (!label->initWithFace(face, text)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finish(label, face, text);
 }
 
 Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h, int maxLineWidth) {
@@ -37,12 +42,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     label->_config = config;
     label->_hAlign = h;
     label->_maxLineWidth = maxLineWidth > 0 ? static_cast<float>(maxLineWidth) : 0.f;
-    if (!label->initWithFace(face, text)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finish(label, face, text);
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
@@ -56,12 +56,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     label->_dimensions = dimensions;
     label->_hAlign = h;
     label->_vAlign = v;
-    if (!label->initWithFace(face, text)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finish(label, face, text);
 }
 
 bool Label::initWithFace(std::shared_ptr<FontFace> face, const std::string& text) {

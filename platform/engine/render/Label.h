@@ -88,6 +88,7 @@ public:
 
 protected:
     Label() = default;
+    static Label* finish(Label* label, std::shared_ptr<FontFace> face, const std::string& text);
     bool initWithFace(std::shared_ptr<FontFace> face, const std::string& text);
     void relayout();
     TextLayoutRequest request() const;

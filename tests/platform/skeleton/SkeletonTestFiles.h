@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temp folder per test, with small skeleton and atlas texts.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -20,7 +21,8 @@ inline void writeFile(const std::string& path, const std::string& text) {
 }
 
 inline void removeTree(const std::string& dir) {
-    if (dir.size() > 5) std::system(("rm -rf '" + dir + "'").c_str());
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
 }
 
 // One page, two regions; the format the packer wrote for years.
