@@ -22,16 +22,16 @@ bool ZipEntryReader::open(const std::string& password) {
         return false;
     const uint16_t flags = static_cast<uint16_t>(info.flag);
     _method = static_cast<int>(info.compression_method);
-    _encrypted = (flags & kFlagEncrypted) != 0;
+    const bool encrypted = (flags & kFlagEncrypted) != 0;
     if ((_method != kStored && _method != kDeflated) || (flags & kFlagStrongEncryption)) return false;
-    if (_encrypted && password.empty()) return false;
+    if (encrypted && password.empty()) return false;
     int method = 0, level = 0;
     if (unzOpenCurrentFile2(handle(_archive), &method, &level, 1) != UNZ_OK) return false;
     _opened = true;
     _expectedCrc = static_cast<uint32_t>(info.crc);
     _expectedSize = info.uncompressed_size;
     _crc = crc32(0L, Z_NULL, 0);
-    if (_encrypted) {
+    if (encrypted) {
         _crypto = std::make_unique<ZipCrypto>(password);
         if (!readHeader(_expectedCrc, static_cast<uint32_t>(info.dosDate), flags)) return false;
     }

@@ -38,7 +38,6 @@ private:
     void* _archive;
     bool _opened = false;
     bool _inflating = false;
-    bool _encrypted = false;
     bool _finished = false;
     bool _inputEnded = false;  // minizip has no more raw bytes of the entry
     bool _failed = false;
