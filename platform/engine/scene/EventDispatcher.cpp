@@ -52,9 +52,12 @@ void EventDispatcher::addListener(EventListener* listener) {
         log("EventDispatcher: listener has no handler; ignored");
         return;
     }
-    listener->retain();
     listener->_registered = true;
     listener->_registrationOrder = ++_registrationCounter;
+    // Removed during this dispatch and added again: the entry awaiting the
+    // purge (and its retain) serves again, so it is never listed twice.
+    if (std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end()) return;
+    listener->retain();
     _listeners.push_back(listener);
 }
 

@@ -191,6 +191,24 @@ TEST_F(EventTest, ListenerRemovedDuringDispatchIsSkippedSafely) {
     EXPECT_EQ(calls, (std::vector<std::string>{"top:began", "top:began"}));
 }
 
+TEST_F(EventTest, ListenerRemovedAndAddedAgainDuringDispatchIsCalledOnce) {
+    Node* n = addNode();
+    EventListenerTouchOneByOne* l = listen(n, "n", false, false);
+    l->onTouchBegan = [&, l](Touch*, Event*) {
+        calls.push_back("n:began");
+        EventDispatcher* d = director->getEventDispatcher();
+        d->removeEventListener(l);
+        d->addEventListenerWithSceneGraphPriority(l, n);
+        return false;
+    };
+    tap();
+    tap();
+    EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:began"}));
+    EXPECT_EQ(director->getEventDispatcher()->getListenerCount(), 1u);
+    n->removeFromParent();
+    EXPECT_EQ(director->getEventDispatcher()->getListenerCount(), 0u);
+}
+
 TEST_F(EventTest, NodeDestroyedDuringDispatchIsHandledSafely) {
     Node* victim = addNode();
     Node* top = addNode();
