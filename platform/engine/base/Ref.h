@@ -36,6 +36,24 @@ public:
     static size_t pendingCount();
 };
 
+// For create() functions: the new object, autoreleased.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
+// For create() functions: the new object autoreleased when its init
+// succeeded; otherwise it is deleted and the answer is null.
+template <class T>
+T* autoreleasedIfInit(T* object, bool initialised) {
+    if (!initialised) {
+        delete object;
+        return nullptr;
+    }
+    return autoreleased(object);
+}
+
 // Owning smart handle over a Ref (retains on copy, releases on destruction).
 template <class T>
 class RefPtr {

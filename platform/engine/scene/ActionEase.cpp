@@ -10,15 +10,6 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 
-template <class T>
-T* finish(T* ease, bool ok) {
-    if (!ok) {
-        delete ease;
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
-}
 
 float bounceOut(float t) {
     if (t < 1.f / 2.75f) return 7.5625f * t * t;
@@ -85,7 +76,7 @@ bool EaseElastic::initWithAction(ActionInterval* action, float period) {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     EaseIn* e = new EaseIn();
-    return finish(e, e->initWithAction(action, rate));
+    return autoreleasedIfInit(e, e->initWithAction(action, rate));
 }
 EaseIn* EaseIn::clone() const { return create(_inner->clone(), _rate); }
 EaseIn* EaseIn::reverse() const {
@@ -96,7 +87,7 @@ float EaseIn::ease(float t) const { return std::pow(t, _rate); }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     EaseOut* e = new EaseOut();
-    return finish(e, e->initWithAction(action, rate));
+    return autoreleasedIfInit(e, e->initWithAction(action, rate));
 }
 EaseOut* EaseOut::clone() const { return create(_inner->clone(), _rate); }
 EaseOut* EaseOut::reverse() const {
@@ -107,7 +98,7 @@ float EaseOut::ease(float t) const { return std::pow(t, 1.f / _rate); }
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     EaseInOut* e = new EaseInOut();
-    return finish(e, e->initWithAction(action, rate));
+    return autoreleasedIfInit(e, e->initWithAction(action, rate));
 }
 EaseInOut* EaseInOut::clone() const { return create(_inner->clone(), _rate); }
 EaseInOut* EaseInOut::reverse() const {
@@ -125,7 +116,7 @@ float EaseInOut::ease(float t) const {
 #define LK_EASE_BASICS(Name, Reverse)                                     \
     Name* Name::create(ActionInterval* action) {                          \
         Name* e = new Name();                                             \
-        return finish(e, e->initWithAction(action));              \
+        return autoreleasedIfInit(e, e->initWithAction(action));          \
     }                                                                     \
     Name* Name::clone() const { return create(_inner->clone()); }         \
     ActionEase* Name::reverse() const {                                   \
@@ -164,7 +155,7 @@ float EaseBounceOut::ease(float t) const { return bounceOut(t); }
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
     EaseElasticIn* e = new EaseElasticIn();
-    return finish(e, e->initWithAction(action, period));
+    return autoreleasedIfInit(e, e->initWithAction(action, period));
 }
 EaseElasticIn* EaseElasticIn::clone() const { return create(_inner->clone(), _period); }
 EaseElastic* EaseElasticIn::reverse() const {
@@ -179,7 +170,7 @@ float EaseElasticIn::ease(float t) const {
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     EaseElasticOut* e = new EaseElasticOut();
-    return finish(e, e->initWithAction(action, period));
+    return autoreleasedIfInit(e, e->initWithAction(action, period));
 }
 EaseElasticOut* EaseElasticOut::clone() const { return create(_inner->clone(), _period); }
 EaseElastic* EaseElasticOut::reverse() const {

@@ -7,12 +7,6 @@
 namespace engine {
 
 namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     float v = from + (static_cast<float>(to) - from) * t;
     if (v <= 0.f) return 0;

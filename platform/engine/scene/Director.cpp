@@ -109,6 +109,12 @@ void Director::startTransition(TransitionScene* transition) {
 }
 
 void Director::finishTransition() {
+    endTransition();
+    if (_runningScene) _runningScene->onEnterTransitionDidFinish();
+}
+
+// Lets the transition go; its outgoing scene exits and is cleaned up.
+void Director::endTransition() {
     TransitionScene* transition = _transition;
     _transition = nullptr;
     if (Scene* out = transition->getOutScene()) {
@@ -118,7 +124,6 @@ void Director::finishTransition() {
         out->cleanup();
         out->release();
     }
-    if (_runningScene) _runningScene->onEnterTransitionDidFinish();
     transition->release();
 }
 
@@ -330,18 +335,7 @@ void Director::retireTouch(Touch* touch) {
 void Director::purge() {
     _purged = true;
     _inTick = true;
-    if (_transition) {
-        TransitionScene* transition = _transition;
-        _transition = nullptr;
-        if (Scene* out = transition->getOutScene()) {
-            out->retain();
-            transition->setOutScene(nullptr);
-            out->onExit();
-            out->cleanup();
-            out->release();
-        }
-        transition->release();
-    }
+    if (_transition) endTransition();
     if (_runningScene) {
         Scene* scene = _runningScene;
         _runningScene = nullptr;

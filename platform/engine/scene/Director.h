@@ -164,6 +164,7 @@ private:
     void startTransition(TransitionScene* transition);
     void swapWithoutTransition(Scene* scene);
     void finishTransition();
+    void endTransition();
     void exitAndRelease(Scene* scene);
     void runTickHooks(float dt);
     void purge();

@@ -4,30 +4,19 @@
 
 namespace engine {
 
-namespace {
-LayerColor* finish(LayerColor* layer, bool ok) {
-    if (!ok) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-}  // namespace
-
 LayerColor* LayerColor::create() {
     LayerColor* layer = new LayerColor();
-    return finish(layer, layer->init());
+    return autoreleasedIfInit(layer, layer->init());
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
     LayerColor* layer = new LayerColor();
-    return finish(layer, layer->initWithColor(color));
+    return autoreleasedIfInit(layer, layer->initWithColor(color));
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     LayerColor* layer = new LayerColor();
-    return finish(layer, layer->initWithColor(color, width, height));
+    return autoreleasedIfInit(layer, layer->initWithColor(color, width, height));
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

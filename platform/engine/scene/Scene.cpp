@@ -6,12 +6,7 @@ namespace engine {
 
 Scene* Scene::create() {
     Scene* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return autoreleasedIfInit(scene, scene->init());
 }
 
 bool Scene::init() {

@@ -6,18 +6,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* finish(T* transition, bool ok) {
-    if (!ok) {
-        delete transition;
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
-}
-}  // namespace
-
 TransitionScene::~TransitionScene() {
     if (_inScene) _inScene->release();
     if (_outScene) _outScene->release();
@@ -61,18 +49,18 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) {
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
     auto* t = new TransitionFade();
     t->_fadeColor = color;
-    return finish(t, t->initWithDuration(Kind::FADE, duration, scene));
+    return autoreleasedIfInit(t, t->initWithDuration(Kind::FADE, duration, scene));
 }
 
 TransitionFadeUp* TransitionFadeUp::create(float duration, Scene* scene) {
     auto* t = new TransitionFadeUp();
-    return finish(t, t->initWithDuration(Kind::FADE_UP, duration, scene));
+    return autoreleasedIfInit(t, t->initWithDuration(Kind::FADE_UP, duration, scene));
 }
 
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
     auto* t = new TransitionPageTurn();
     t->_backwards = backwards;
-    return finish(t, t->initWithDuration(Kind::PAGE_TURN, duration, scene));
+    return autoreleasedIfInit(t, t->initWithDuration(Kind::PAGE_TURN, duration, scene));
 }
 
 }  // namespace engine
