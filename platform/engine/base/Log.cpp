@@ -17,6 +17,7 @@ Recorder& recorder() {
 }
 
 std::string vformat(const char* format, va_list args) {
+    if (!format) return {};
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
