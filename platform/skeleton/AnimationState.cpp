@@ -31,45 +31,57 @@ std::unique_ptr<spTrackEntry> makeEntry(spAnimationState* state, int trackIndex,
     return entry;
 }
 
+// Listeners may start, clear or queue animations on the very track they
+// hear about; every step below reads the track again after a notice.
 void endCurrent(spAnimationState* state, int trackIndex, bool interrupted) {
-    auto& current = state->tracks[static_cast<size_t>(trackIndex)];
-    if (!current) return;
-    if (interrupted) notify(state, SP_ANIMATION_INTERRUPT, current.get());
-    notify(state, SP_ANIMATION_END, current.get());
-    current.reset();
+    // Off the track before anyone hears of it, so a listener that starts
+    // something here does not end this entry a second time.
+    std::unique_ptr<spTrackEntry> ending = std::move(state->tracks[static_cast<size_t>(trackIndex)]);
+    if (!ending) return;
+    if (interrupted) notify(state, SP_ANIMATION_INTERRUPT, ending.get());
+    notify(state, SP_ANIMATION_END, ending.get());
 }
 
 void start(spAnimationState* state, std::unique_ptr<spTrackEntry> entry) {
-    int track = entry->trackIndex;
-    endCurrent(state, track, true);
-    state->tracks[static_cast<size_t>(track)] = std::move(entry);
-    notify(state, SP_ANIMATION_START, state->tracks[static_cast<size_t>(track)].get());
+    const auto track = static_cast<size_t>(entry->trackIndex);
+    endCurrent(state, entry->trackIndex, true);
+    state->tracks[track] = std::move(entry);
+    notify(state, SP_ANIMATION_START, state->tracks[track].get());
 }
 
-// Completion notices for every end of the animation passed during this step.
-void noteCompletions(spAnimationState* state, spTrackEntry* entry) {
-    float duration = entry->animation->duration;
-    int reached = duration <= 0.f ? 1 : static_cast<int>(std::floor(entry->trackTime / duration));
-    if (!entry->loop) reached = reached > 0 ? 1 : 0;
-    while (entry->completions < reached) {
+// Completion notices for every end of the current animation passed so far;
+// they stop when a listener puts another entry on the track.
+void noteCompletions(spAnimationState* state, size_t track) {
+    spTrackEntry* entry = state->tracks[track].get();
+    while (entry) {
+        const float duration = entry->animation->duration;
+        int reached = duration <= 0.f ? 1 : static_cast<int>(std::floor(entry->trackTime / duration));
+        if (!entry->loop) reached = reached > 0 ? 1 : 0;
+        if (entry->completions >= reached) return;
         ++entry->completions;
         notify(state, SP_ANIMATION_COMPLETE, entry);
+        if (state->tracks[track].get() != entry) return;
     }
+}
+
+bool nextIsDue(const spAnimationState* state, size_t track) {
+    const auto& current = state->tracks[track];
+    const auto& queue = state->queues[track];
+    return current && !queue.empty() && current->trackTime >= queue.front()->delay;
 }
 
 void updateTrack(spAnimationState* state, size_t track, float delta) {
     spTrackEntry* entry = state->tracks[track].get();
     if (!entry) return;
     entry->trackTime += delta * entry->timeScale;
-    noteCompletions(state, entry);
-    auto& queue = state->queues[track];
-    while (!queue.empty() && state->tracks[track] && state->tracks[track]->trackTime >= queue.front()->delay) {
-        float carried = state->tracks[track]->trackTime - queue.front()->delay;
-        std::unique_ptr<spTrackEntry> next = std::move(queue.front());
-        queue.pop_front();
+    noteCompletions(state, track);
+    while (nextIsDue(state, track)) {
+        const float carried = state->tracks[track]->trackTime - state->queues[track].front()->delay;
+        std::unique_ptr<spTrackEntry> next = std::move(state->queues[track].front());
+        state->queues[track].pop_front();
         next->trackTime = carried;
         start(state, std::move(next));
-        noteCompletions(state, state->tracks[track].get());
+        noteCompletions(state, track);
     }
 }
 

@@ -88,6 +88,30 @@ TEST_F(PoseAndTracksTest, QueuedAnimationFollowsWhenThePreviousEnds) {
     EXPECT_EQ(spAnimationState_getCurrent(state, 0), nullptr);
 }
 
+TEST_F(PoseAndTracksTest, ListenersMayChangeTheTrackTheyHearAbout) {
+    int reentries = 0;
+    state->listener = [&](spAnimationState* s, spEventType type, spTrackEntry* entry) {
+        static const char* names[] = {"start", "interrupt", "end", "complete"};
+        notices.push_back(std::string(names[type]) + " " + entry->animation->name);
+        if (++reentries > 20) return;  // a loop of notices would show here, not as a crash
+        // On completion a one-shot hands over to the idle loop; when the loop
+        // is ended, the walk starts again.
+        if (type == SP_ANIMATION_COMPLETE && entry->animation->name == "walk")
+            spAnimationState_setAnimationByName(s, 0, "idle", 1);
+        if (type == SP_ANIMATION_END && entry->animation->name == "idle")
+            spAnimationState_setAnimationByName(s, 0, "walk", 0);
+    };
+    spAnimationState_setAnimationByName(state, 0, "walk", 0);
+    spAnimationState_update(state, 2.0f);  // past the walk's end, in one step
+    ASSERT_NE(spAnimationState_getCurrent(state, 0), nullptr);
+    EXPECT_EQ(spAnimationState_getCurrent(state, 0)->animation->name, "idle");
+    notices.clear();
+    spAnimationState_clearTrack(state, 0);
+    EXPECT_EQ(notices, (std::vector<std::string>{"end idle", "start walk"}));
+    ASSERT_NE(spAnimationState_getCurrent(state, 0), nullptr);
+    EXPECT_EQ(spAnimationState_getCurrent(state, 0)->animation->name, "walk");
+}
+
 TEST_F(PoseAndTracksTest, UnknownNamesAndBadTracksAreRefused) {
     EXPECT_EQ(spAnimationState_setAnimationByName(state, 0, "fly", 1), nullptr);
     EXPECT_EQ(spAnimationState_setAnimationByName(state, -1, "walk", 1), nullptr);
