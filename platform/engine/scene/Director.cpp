@@ -254,21 +254,16 @@ void Director::queueTouchCancelled(int id, const Vec2& point) {
     queueTouch(EventTouch::EventCode::CANCELLED, id, point);
 }
 
-void Director::queueKeyPressed(EventKeyboard::KeyCode code) {
+void Director::queueKey(EventKeyboard::KeyCode code, bool pressed) {
     InputEvent e{};
     e.kind = InputEvent::Kind::KEY;
     e.keyCode = code;
-    e.pressed = true;
+    e.pressed = pressed;
     _input.push_back(e);
 }
 
-void Director::queueKeyReleased(EventKeyboard::KeyCode code) {
-    InputEvent e{};
-    e.kind = InputEvent::Kind::KEY;
-    e.keyCode = code;
-    e.pressed = false;
-    _input.push_back(e);
-}
+void Director::queueKeyPressed(EventKeyboard::KeyCode code) { queueKey(code, true); }
+void Director::queueKeyReleased(EventKeyboard::KeyCode code) { queueKey(code, false); }
 
 void Director::processInput() {
     if (_input.empty()) return;

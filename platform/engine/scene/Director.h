@@ -154,6 +154,7 @@ private:
 
     void setOpenGLViewRef(GLView* view, Ref* ref);
     void queueTouch(EventTouch::EventCode code, int id, const Vec2& point);
+    void queueKey(EventKeyboard::KeyCode code, bool pressed);
     void processInput();
     void dispatchTouch(const InputEvent& input);
     Touch* obtainTouch();
