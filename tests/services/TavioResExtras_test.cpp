@@ -1,6 +1,7 @@
 // Labels, texture packs, packed-frame pictures and particle textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -105,7 +106,9 @@ TEST_F(TavioResExtrasTest, MissingTexturePackIsReported) {
     TavioRes::mode = 1;
     LogCapture capture;
     TavioRes::loadTexturePack("none");
-    EXPECT_TRUE(capture.contains("HILANG tpack/none"));
+    // The report names the pack's path, without the sheet's ending.
+    const std::vector<std::string> texts = capture.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "HILANG tpack/none"), 1);
     EXPECT_FALSE(TavioUserData::LoadBoolData("assetLoaded", true));
     EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
 }

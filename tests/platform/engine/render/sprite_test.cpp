@@ -32,6 +32,9 @@ TEST_F(SpriteTest, ContentSizeIsThePixelSize) {
     EXPECT_EQ(Sprite::createWithTexture(nullptr, Rect(0, 0, 1, 1)), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
+    // A frame needs its picture: none over a missing file or a null texture.
+    EXPECT_EQ(SpriteFrame::create(dir.file("missing.png"), Rect(0, 0, 4, 4)), nullptr);
+    EXPECT_EQ(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 4, 4)), nullptr);
 }
 
 TEST_F(SpriteTest, ReinitialisingKeepsTheNodeAndFailureKeepsTheOldPicture) {
