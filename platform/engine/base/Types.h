@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// Engine time is summed from float ticks, which round either way: a moment
+// due at `end` counts as reached within 10 microseconds of it, so a step due
+// after a whole number of frames lands on that frame.
+constexpr double kTimeSlack = 1e-5;
+inline bool isTimeReached(double time, double end) { return time >= end - kTimeSlack; }
+
 struct Vec2 {
     float x = 0.f;
     float y = 0.f;

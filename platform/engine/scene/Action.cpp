@@ -30,7 +30,7 @@ bool ActionInterval::initWithDuration(float duration) {
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    _elapsed = 0.f;
+    _elapsed = 0.0;
     _started = false;
 }
 
@@ -40,7 +40,7 @@ void ActionInterval::step(float dt) {
     _started = true;
     _elapsed += std::max(0.f, dt);
     // Exactly the duration at the end, so update() sees t == 1.
-    advanceTo(_elapsed >= _duration ? _duration : _elapsed);
+    advanceTo(isTimeReached(_elapsed, _duration) ? _duration : static_cast<float>(_elapsed));
 }
 
 void ActionInstant::startWithTarget(Node* target) {

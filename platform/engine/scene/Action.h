@@ -12,6 +12,7 @@
 // call, so an action stopped from inside one of its own call steps takes no
 // further step.
 #include "platform/engine/base/Ref.h"
+#include "platform/engine/base/Types.h"
 
 namespace engine {
 
@@ -68,8 +69,8 @@ protected:
 
 class ActionInterval : public FiniteTimeAction {
 public:
-    float getElapsed() const { return _elapsed; }
-    bool isDone() const override { return _started && _elapsed >= _duration; }
+    float getElapsed() const { return static_cast<float>(_elapsed); }
+    bool isDone() const override { return _started && isTimeReached(_elapsed, _duration); }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
 
@@ -80,7 +81,8 @@ protected:
     ActionInterval() = default;
     bool initWithDuration(float duration);
 
-    float _elapsed = 0.f;
+    // Summed in double: in float, long runs of ticks drift off the time.
+    double _elapsed = 0.0;
     bool _started = false;
 };
 

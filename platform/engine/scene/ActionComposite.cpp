@@ -80,7 +80,7 @@ void Sequence::advanceTo(float time) {
             if (!_target) return;
         }
         float start = _ends[_current] - step->getDuration();
-        if (time < _ends[_current]) {
+        if (!isTimeReached(time, _ends[_current])) {
             step->advanceTo(std::max(0.f, time - start));
             return;
         }
@@ -150,7 +150,7 @@ void Spawn::advanceTo(float time) {
     for (size_t i = 0; i < _actions.size() && _target; ++i) {
         if (_finished[i]) continue;
         FiniteTimeAction* a = _actions[i];
-        if (time < a->getDuration()) {
+        if (!isTimeReached(time, a->getDuration())) {
             a->advanceTo(time);
             continue;
         }
@@ -212,7 +212,7 @@ void Repeat::advanceTo(float time) {
         const float start = d * static_cast<float>(_completed);
         const bool last = _completed + 1 == _times;
         const float end = last ? _duration : d * static_cast<float>(_completed + 1);
-        if (time < end) {
+        if (!isTimeReached(time, end)) {
             _inner->advanceTo(std::max(0.f, time - start));
             return;
         }
@@ -261,7 +261,8 @@ void RepeatForever::stop() {
 }
 
 // Restarts the inner action as often as it ends within dt; an inner action
-// with no duration runs once per tick (it would otherwise never let go).
+// with no duration (or one too short to tell from none) runs once per tick:
+// it would otherwise never let go.
 void RepeatForever::step(float dt) {
     if (!_target) return;
     _started = true;
@@ -272,7 +273,7 @@ void RepeatForever::step(float dt) {
         _inner->stop();
         if (!_target) return;
         _inner->startWithTarget(_target);
-        if (!_target || _inner->getDuration() <= 0.f || over <= 0.f) return;
+        if (!_target || _inner->getDuration() <= kTimeSlack || over <= 0.f) return;
         _inner->step(over);
     }
 }

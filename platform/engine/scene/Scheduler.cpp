@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "platform/engine/base/Types.h"
 
-namespace {
-// Float ticks of one frame add up to slightly less than the interval now and
-// then; a microsecond of slack keeps "once per frame" exactly once per tick.
-constexpr double kSlack = 1e-6;
-}  // namespace
+namespace engine {
 
 Scheduler::~Scheduler() = default;
 
@@ -24,7 +20,9 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     timer->callback = callback;
     timer->target = target;
     timer->key = key;
-    timer->interval = std::max(0.f, interval);
+    // An interval too short to tell from none means every tick (it would
+    // otherwise fire without end within one tick).
+    timer->interval = interval > kTimeSlack ? interval : 0.0;
     timer->delay = std::max(0.f, delay);
     timer->useDelay = delay > 0.f;
     timer->repeat = repeat;
@@ -132,7 +130,7 @@ bool Scheduler::fire(Timer& timer, float arg) {
 void Scheduler::tickTimer(Timer& timer, double dt) {
     timer.elapsed += dt;
     if (timer.useDelay) {
-        if (timer.elapsed < timer.delay - kSlack) return;
+        if (!isTimeReached(timer.elapsed, timer.delay)) return;
         const double ran = timer.elapsed;
         timer.elapsed = std::max(0.0, timer.elapsed - timer.delay);
         timer.useDelay = false;
@@ -143,7 +141,8 @@ void Scheduler::tickTimer(Timer& timer, double dt) {
         fire(timer, static_cast<float>(dt));
         return;
     }
-    while (timer.elapsed >= timer.interval - kSlack) {
+    // The slack keeps "once per frame" exactly once per frame tick.
+    while (isTimeReached(timer.elapsed, timer.interval)) {
         timer.elapsed = std::max(0.0, timer.elapsed - timer.interval);
         if (!fire(timer, static_cast<float>(timer.interval))) return;
     }

@@ -27,7 +27,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // The callback gets the time it covers (the interval, or the tick's dt
-    // for an every-tick callback). Scheduling an existing (target, key)
+    // for an every-tick callback). An interval of 10 microseconds or less
+    // counts as every tick. Scheduling an existing (target, key)
     // replaces it and restarts its timing.
     void schedule(const std::function<void(float)>& callback, void* target, float interval,
                   bool paused, const std::string& key);

@@ -25,8 +25,8 @@ bool TransitionScene::initWithDuration(Kind kind, float duration, Scene* inScene
 }
 
 float TransitionScene::getProgress() const {
-    if (_duration <= 0.f) return _elapsed > 0.f ? 1.f : 0.f;
-    return std::min(1.f, _elapsed / _duration);
+    if (_duration <= 0.f) return _elapsed > 0.0 ? 1.f : 0.f;
+    return static_cast<float>(std::min(1.0, _elapsed / _duration));
 }
 
 void TransitionScene::setOutScene(Scene* outScene) {
@@ -39,7 +39,7 @@ void TransitionScene::setOutScene(Scene* outScene) {
 // scene is shown entered before the outgoing one exits.
 void TransitionScene::advance(float dt) {
     _elapsed += std::max(0.f, dt);
-    if (_duration <= 0.f) _elapsed = std::max(_elapsed, 1e-6f);
+    if (_duration <= 0.f) _elapsed = std::max(_elapsed, 1e-6);
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene) {

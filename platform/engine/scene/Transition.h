@@ -20,7 +20,7 @@ public:
 
     Kind getKind() const { return _kind; }
     float getDuration() const { return _duration; }
-    float getElapsed() const { return _elapsed; }
+    float getElapsed() const { return static_cast<float>(_elapsed); }
     // 0 at the start, 1 at the end.
     float getProgress() const;
     Scene* getInScene() const { return _inScene; }
@@ -31,7 +31,7 @@ public:
     // Director use.
     void setOutScene(Scene* outScene);
     void advance(float dt);
-    bool isFinished() const { return _elapsed > 0.f && _elapsed >= _duration; }
+    bool isFinished() const { return _elapsed > 0.0 && isTimeReached(_elapsed, _duration); }
 
 protected:
     TransitionScene() = default;
@@ -39,7 +39,7 @@ protected:
 
     Kind _kind = Kind::FADE;
     float _duration = 0.f;
-    float _elapsed = 0.f;
+    double _elapsed = 0.0;  // double, as for actions
     Scene* _inScene = nullptr;   // retained
     Scene* _outScene = nullptr;  // retained
     bool _backwards = false;

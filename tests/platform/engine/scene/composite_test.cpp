@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,47 @@ TEST_F(CompositeTest, CallStepsFireAtTheirTimeWithFrameTicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"half"}));
     ticks(30);
     EXPECT_EQ(log, (std::vector<std::string>{"half", "one"}));
+}
+
+// At 60 ticks a second a step due at a whole number of frames lands on that
+// very tick, however the frame's float dt rounds when it adds up.
+struct FrameCase {
+    const char* name;
+    std::vector<float> delays;  // delay, mark, delay, mark, ...
+    std::vector<uint64_t> expectedTicks;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameTimingTest : public SceneTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FrameTimingTest, StepsLandOnTheirFrame) {
+    const FrameCase& c = GetParam();
+    std::vector<FiniteTimeAction*> steps;
+    std::vector<uint64_t> firedAt;
+    for (float d : c.delays) {
+        steps.push_back(DelayTime::create(d));
+        steps.push_back(CallFunc::create([&] { firedAt.push_back(director->getFrameCount()); }));
+    }
+    addNode()->runAction(Sequence::create(steps));
+    ticks(static_cast<int>(c.expectedTicks.back()) + 5);
+    EXPECT_EQ(firedAt, c.expectedTicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameTimingTest,
+                         ::testing::Values(FrameCase{"half", {0.5f}, {30}}, FrameCase{"one", {1.0f}, {60}},
+                                           FrameCase{"ten", {10.0f}, {600}},
+                                           FrameCase{"narration", {1.0f, 6.1f, 1.8f, 4.5f}, {60, 426, 534, 804}},
+                                           FrameCase{"feedback", {0.15f, 0.1f, 0.075f}, {9, 15, 20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CompositeTest, RepeatForeverLapsLandOnTheirFrames) {
+    Node* n = addNode();
+    n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.0f), mark("lap"))));
+    ticks(60);
+    EXPECT_EQ(log.size(), 1u);
+    ticks(540);
+    EXPECT_EQ(log.size(), 10u);
 }
 
 TEST_F(CompositeTest, SequenceCarriesOvershootIntoTheNextStep) {
@@ -81,9 +123,11 @@ TEST_F(CompositeTest, RepeatForeverRestartsWithTheOvershootAndRunsEveryDueLap) {
 
 TEST_F(CompositeTest, RepeatForeverOfAnInstantRunsOncePerTick) {
     Node* n = addNode();
+    Node* m = addNode();
     n->runAction(RepeatForever::create(Sequence::create(mark("x"))));
+    m->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1e-7f), mark("y"))));
     ticks(3);
-    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "y", "x", "y", "x", "y"}));
 }
 
 TEST_F(CompositeTest, SpawnEndsWithItsLongestAction) {

@@ -176,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                        TransitionScene::Kind::PAGE_TURN, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DirectorTest, ASecondLongTransitionEndsOnItsSixtiethFrame) {
+    director->replaceScene(TransitionFade::create(1.0f, Scene::create()));
+    tick();  // starts it
+    for (int i = 0; i < 59; ++i) tick();
+    EXPECT_TRUE(director->isTransitionRunning());
+    tick();
+    EXPECT_FALSE(director->isTransitionRunning());
+}
+
 TEST_F(DirectorTest, InputIsOffWhileATransitionRuns) {
     auto* second = Scene::create();
     countTouches(second);

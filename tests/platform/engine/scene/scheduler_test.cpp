@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         // One frame's interval: exactly once per frame tick, however floats round.
         TimingCase{"oneFramePerTick", 1.f / 60.f, 1.f / 60.f, 600, 600},
         TimingCase{"everyTick", 0.f, 0.1f, 7, 7},
+        // Too short to tell from none: every tick, not without end.
+        TimingCase{"tinyIntervalIsEveryTick", 1e-7f, 0.1f, 3, 3},
+        TimingCase{"negativeIntervalIsEveryTick", -1.f, 0.1f, 3, 3},
         // Overshoot carries: 0.6-second ticks against 1-second intervals.
         TimingCase{"overshootCarries", 1.f, 0.6f, 5, 3},
         // A long tick runs every interval that fell due.
