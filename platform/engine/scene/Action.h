@@ -53,7 +53,8 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }
-    void setDuration(float duration) { _duration = duration < 0.f ? 0.f : duration; }
+    // A negative or NaN duration counts as none.
+    void setDuration(float duration) { _duration = duration > 0.f ? duration : 0.f; }
 
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;

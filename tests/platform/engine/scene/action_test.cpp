@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -66,6 +67,8 @@ TEST_F(ActionTest, ZeroDurationActionsCompleteAtTheirFirstStep) {
     n->runAction(MoveTo::create(0, Vec2(5, 5)));
     n->runAction(Sequence::create(DelayTime::create(0), FadeOut::create(0)));
     n->runAction(Repeat::create(ScaleBy::create(0, 2), 3));
+    n->runAction(DelayTime::create(std::nanf("")));  // a bad duration counts as none
+    n->runAction(DelayTime::create(-1.f));
     tick(0.f);
     EXPECT_EQ(n->getPosition(), Vec2(5, 5));
     EXPECT_EQ(n->getOpacity(), 0);
