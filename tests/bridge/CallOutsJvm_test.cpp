@@ -8,6 +8,7 @@
 #include "tests/bridge/CallOutTable.h"
 #include "tests/bridge/ExpectReport.h"
 #include "tests/platform/jni/JvmTest.h"
+#include "tests/platform/jni/LocalRefs.h"
 
 using namespace engine;
 
@@ -120,6 +121,18 @@ TEST_F(CallOutValues, IntAndBoolArgumentsKeepTheirValueAndPlace) {
                                    "com/taviolab/wrapper/CreativePlayGames.submitScoreGPGS(2147483647,\"b\")",
                                    "com/taviolab/wrapper/CreativeWrapper.showDialogUpdate(false)",
                                }));
+}
+
+TEST_F(CallOutValues, NoCallOutLeavesALocalReferenceBehind) {
+    const long before = LocalRefs::count(JvmHost::vm());
+    ASSERT_GE(before, 0) << "JVMTI heap walk not available";
+    for (const CallOutCase& c : callOutTable()) {
+        setAnswer(standIn, c);
+        c.invoke();
+        standIn.setThrows(key(c));
+        c.invoke();
+        EXPECT_EQ(LocalRefs::count(JvmHost::vm()), before) << c.callOut;
+    }
 }
 
 TEST_F(CallOutValues, CallOutFromANativeThreadWorksAndTheThreadIsDetached) {

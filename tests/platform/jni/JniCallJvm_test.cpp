@@ -2,6 +2,7 @@
 // stand-in's Probe class.
 #include "platform/jni/JniCall.h"
 #include "tests/platform/jni/JvmTest.h"
+#include "tests/platform/jni/LocalRefs.h"
 
 using namespace engine;
 
@@ -110,15 +111,23 @@ TEST_F(JniCallOnJvm, JavaExceptionIsDescribedClearedAndReported) {
     EXPECT_EQ(JniCall::call<int>(JniStaticMethod{kProbe, "twice", "(I)I"}, 4), 8);
 }
 
-TEST_F(JniCallOnJvm, ManyCallsLeaveNoLocalReferencesBehind) {
-    // Checked JNI complains (a WARNING, caught by the fixture) once a thread
-    // holds more local references than its capacity; a leak of one class,
-    // argument or result reference per call would pass it at once.
-    for (int i = 0; i < 2000; ++i) {
-        ASSERT_EQ(JniCall::call<std::string>(kEcho, "x"), "x");
+TEST_F(JniCallOnJvm, CallsLeaveNoLocalReferenceBehind) {
+    // Every kind of call, answered or failed: class, argument and result
+    // references must all be gone afterwards (the thread keeps any left over
+    // until it ends; on the GL thread that is the whole run).
+    const long before = LocalRefs::count(JvmHost::vm());
+    ASSERT_GE(before, 0) << "JVMTI heap walk not available";
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(JniCall::call<std::string>(kEcho, "x"), "x");
+        EXPECT_EQ(JniCall::call<std::string>(kCodeUnits, std::string("y")), "0079");
+        EXPECT_EQ(JniCall::call<int>(JniStaticMethod{kProbe, "twice", "(I)I"}, i), 2 * i);
+        JniCall::call<std::string>(JniStaticMethod{kProbe, "none", "()Ljava/lang/String;"});
         JniCall::call<std::string>(JniStaticMethod{kProbe, "missing", "()Ljava/lang/String;"});
-        if (i % 100 == 0) JniCall::call<void>(JniStaticMethod{kProbe, "fail", "()V"});
+        JniCall::call<std::string>(JniStaticMethod{"com/taviolab/stub/Nowhere", "x", "()Ljava/lang/String;"});
+        JniCall::call<void>(JniStaticMethod{kProbe, "fail", "()V"});
+        JniCall::call<std::string>(JniStaticMethod{kProbe, "failWithText", "()Ljava/lang/String;"});
     }
+    EXPECT_EQ(LocalRefs::count(JvmHost::vm()), before);
 }
 
 }  // namespace
