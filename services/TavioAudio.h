@@ -78,11 +78,10 @@ public:
 
     // Back to the values at load (tests).
     static void resetForTests();
-    static const std::vector<int>& melodyForTests() { return _arrMelody; }
-    static int melodyIndexForTests() { return _idxArrMelody; }
-    static std::vector<int>& effectsIdForTests() { return _EffectsID; }
 
 private:
+    friend struct TavioAudioTestAccess;
+
     // The path to play for a name with ".ogg", or "" when it must not play.
     static std::string _resolveEffect(const std::string& nameWithOgg, bool skipCheck);
     static void _playTheme(const std::string& name);

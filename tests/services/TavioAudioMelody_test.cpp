@@ -9,6 +9,7 @@
 #include "services/TavioAudio.h"
 #include "services/TavioRes.h"
 #include "tests/services/SoundTestEnv.h"
+#include "tests/services/TavioAudioTestAccess.h"
 
 using namespace engine;
 using soundtest::SoundTestEnv;
@@ -39,7 +40,7 @@ TEST_F(MelodyTest, MissingNotePlaysTheTouchAndIsTriedAgain) {
     TavioAudio::setButtonMelodyData(melody(R"({"song": [9, 1]})"));
     TavioAudio::playButtonEffect();
     TavioAudio::playButtonEffect();
-    EXPECT_EQ(TavioAudio::melodyIndexForTests(), 0);
+    EXPECT_EQ(TavioAudioTestAccess::melodyIndex(), 0);
     writeOgg("sfx/melodi/9.ogg", 0.2);
     TavioAudio::playButtonEffect();
     TavioAudio::playButtonEffect();
@@ -59,8 +60,8 @@ TEST_F(MelodyTest, LaterDocumentsAppendWithoutResettingTheIndex) {
     TavioAudio::setButtonMelodyData(melody(R"({"song": [1]})"));
     TavioAudio::playButtonEffect();
     TavioAudio::setButtonMelodyData(melody(R"({"song": [2, 1], "tempo": 3})"));
-    EXPECT_EQ(TavioAudio::melodyForTests(), (std::vector<int>{1, 2, 1}));
-    EXPECT_EQ(TavioAudio::melodyIndexForTests(), 1);
+    EXPECT_EQ(TavioAudioTestAccess::melody(), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(TavioAudioTestAccess::melodyIndex(), 1);
     TavioAudio::playButtonEffect();
     EXPECT_EQ(effectPaths().back(), "sfx/melodi/2.ogg");
 }
@@ -72,10 +73,10 @@ TEST_F(MelodyTest, MalformedDocumentAddsNothing) {
     };
     for (const char* text : documents) {
         TavioAudio::setButtonMelodyData(melody(text));
-        EXPECT_TRUE(TavioAudio::melodyForTests().empty()) << text;
+        EXPECT_TRUE(TavioAudioTestAccess::melody().empty()) << text;
     }
     TavioAudio::setButtonMelodyData(dir.path() + "assets/no/such.json");
-    EXPECT_TRUE(TavioAudio::melodyForTests().empty());
+    EXPECT_TRUE(TavioAudioTestAccess::melody().empty());
 }
 
 TEST_F(MelodyTest, WithoutMelodyTheTouchPlays) {

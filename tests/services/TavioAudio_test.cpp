@@ -9,6 +9,7 @@
 #include "services/GlobalVar.h"
 #include "services/TavioRes.h"
 #include "tests/services/SoundTestEnv.h"
+#include "tests/services/TavioAudioTestAccess.h"
 
 using namespace engine;
 using soundtest::SoundTestEnv;
@@ -175,11 +176,11 @@ TEST_F(TavioAudioTest, StreamLimitAndEnd) {
 }
 
 TEST_F(TavioAudioTest, RemoveEffectTakesTheFirstEqualEntry) {
-    TavioAudio::effectsIdForTests() = {4, 7, 4};
+    TavioAudioTestAccess::effectsId() = {4, 7, 4};
     TavioAudio::removeEffect(4);
-    EXPECT_EQ(TavioAudio::effectsIdForTests(), (std::vector<int>{7, 4}));
+    EXPECT_EQ(TavioAudioTestAccess::effectsId(), (std::vector<int>{7, 4}));
     TavioAudio::removeEffect(99);
-    EXPECT_EQ(TavioAudio::effectsIdForTests(), (std::vector<int>{7, 4}));
+    EXPECT_EQ(TavioAudioTestAccess::effectsId(), (std::vector<int>{7, 4}));
 }
 
 TEST_F(TavioAudioTest, NarrationClipEndsOnItsOwnInEngineTime) {
