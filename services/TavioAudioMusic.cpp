@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 using namespace engine;
 
@@ -20,6 +21,16 @@ namespace {
 const char* const kMusicKey = "MUSIC";
 const char* const kEffectKey = "EFFECT";
 const float kFadeStepSeconds = 0.06f;
+
+// Truncated; a duration under one step gives one step straight to the target
+// (and so do a negative one and NaN). A duration too long for an int step
+// count is held at the largest one rather than overflowing the conversion.
+int fadeSteps(float duration) {
+    float steps = duration / kFadeStepSeconds;
+    if (!(steps >= 1.0f)) return 1;
+    if (steps >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(steps);
+}
 
 }  // namespace
 
@@ -65,9 +76,7 @@ void TavioAudio::playGameTheme(int from, int to) { playGameTheme(RandomEngine::r
 
 void TavioAudio::setVolume(Layer* layer, float duration, float target) {
     targetVolume = target;
-    // Truncated; a duration under one step gives one step straight to the
-    // target (and so does a negative one).
-    totalUpdate = std::max(1, static_cast<int>(duration / kFadeStepSeconds));
+    totalUpdate = fadeSteps(duration);
     volumeNow = SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(totalUpdate);
     if (!layer) return;

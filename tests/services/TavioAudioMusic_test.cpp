@@ -1,6 +1,9 @@
 // Music, themes, the "MUSIC" switch and the timed fade of the sound service.
 #include "services/TavioAudio.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Director.h"
@@ -134,7 +137,7 @@ TEST_F(TavioAudioFadeTest, HalfSecondFadeRunsEightStepsOneEvery60Ms) {
 }
 
 TEST_F(TavioAudioFadeTest, ShortFadeIsOneStepStraightToTheTarget) {
-    for (float duration : {0.03f, 0.0f, -1.0f}) {
+    for (float duration : {0.03f, 0.0f, -1.0f, std::nanf("")}) {
         SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(1.0f);
         audio->clear();
         TavioAudio::setVolume(layer, duration, 0.25f);
@@ -142,6 +145,16 @@ TEST_F(TavioAudioFadeTest, ShortFadeIsOneStepStraightToTheTarget) {
         step(0.07f);
         EXPECT_EQ(volumes(), std::vector<float>{0.25f}) << duration;
     }
+}
+
+TEST_F(TavioAudioFadeTest, EndlessFadeHoldsTheLargestStepCount) {
+    TavioAudio::setVolume(layer, 1e30f, 0.0f);
+    EXPECT_EQ(TavioAudio::totalUpdate, std::numeric_limits<int>::max());
+    step(0.07f, 3);
+    // One step per 0.06 s as for any fade, each too small to be heard.
+    std::vector<float> v = volumes();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_NEAR(v.back(), 1.0f, 1e-6);
 }
 
 TEST_F(TavioAudioFadeTest, FadeUpIsClampedAndStopsWithTheLayer) {
