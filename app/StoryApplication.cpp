@@ -18,7 +18,6 @@ namespace {
 const Size designResolutionSize(1024.0f, 768.0f);
 const float kFrameInterval = 1.0f / 60.0f;
 const int kMaxSoundStreams = 12;
-int liveCount = 0;
 
 void frameLoopDefaults(Director* director) {
     director->setDisplayStats(false);
@@ -27,12 +26,10 @@ void frameLoopDefaults(Director* director) {
 
 }  // namespace
 
-StoryApplication::StoryApplication() { ++liveCount; }
+StoryApplication::StoryApplication() = default;
 
-// Only the base's work (and the count the tests read).
-StoryApplication::~StoryApplication() { --liveCount; }
-
-int StoryApplication::liveCountForTests() { return liveCount; }
+// Only the base's work.
+StoryApplication::~StoryApplication() = default;
 
 void StoryApplication::initGLContextAttrs() {
     GLContextAttrs attrs;

@@ -15,12 +15,6 @@ public:
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
 
-    // The engine's view of this object (for the host that drives it).
-    engine::Application* asApplication() { return this; }
-
-    bool wasMusicPlayingForTests() const { return _wasMusicPlaying; }
-    static int liveCountForTests();
-
 private:
     // Whether music was playing when the application last went to the
     // background.

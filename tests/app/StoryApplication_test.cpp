@@ -35,7 +35,9 @@ protected:
     void launchOn(const Size& frame) {
         GLView::setDefaultSettings(GLViewSettings{frame});
         app = std::make_unique<StoryApplication>();
-        ASSERT_EQ(app->asApplication()->run(), 0);
+        // Driven as the host drives it: through the shared application.
+        ASSERT_NE(Application::getInstance(), nullptr);
+        ASSERT_EQ(Application::getInstance()->run(), 0);
     }
     std::unique_ptr<StoryApplication> app;
 };
@@ -75,7 +77,6 @@ TEST_F(StoryApplicationTest, LaunchSetsTheFrameLoopSoundStreamsStoreAndLayout) {
     EXPECT_EQ(SimpleAudioEngine::getInstance()->getMaxStream(), 12);
     EXPECT_EQ(CustomVar::dyNextPrev, 0.0f);
     EXPECT_NO_THROW(TavioUserData::LoadStringData("resourcespath", ""));
-    EXPECT_FALSE(app->wasMusicPlayingForTests());
 }
 
 TEST_F(StoryApplicationTest, ContextAttributesApplyToTheViewItCreates) {
@@ -100,10 +101,11 @@ TEST_F(StoryApplicationTest, LaunchAgainStartsFromAForgottenMusicFlag) {
     writeOgg("sfx/theme.ogg", 30.0);
     launchOn(Size(2048, 1536));
     TavioAudio::playBackgroundMusic("sfx/theme", true);
-    app->applicationDidEnterBackground();
-    EXPECT_TRUE(app->wasMusicPlayingForTests());
+    app->applicationDidEnterBackground();  // remembers the music
     EXPECT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_FALSE(app->wasMusicPlayingForTests());
+    app->applicationWillEnterForeground();
+    EXPECT_FALSE(TavioAudio::isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->count(AudioEvent::MusicResume), 0u);
 }
 
 class LifeCycleTest : public StoryApplicationTest {
@@ -150,7 +152,6 @@ TEST_F(LifeCycleTest, MusicResumesOnlyWhenItPlayedAtThisPause) {
         EXPECT_FALSE(Director::getInstance()->isAnimating()) << row.name;
         EXPECT_FALSE(effectPlays(effect)) << row.name;
         EXPECT_FALSE(TavioAudio::isBackgroundMusicPlaying()) << row.name;
-        EXPECT_EQ(app->wasMusicPlayingForTests(), row.musicAtThisPause) << row.name;
         step(5.0f);  // nothing runs meanwhile
         foreground();
         EXPECT_TRUE(Director::getInstance()->isAnimating()) << row.name;
@@ -190,17 +191,35 @@ TEST_F(LifeCycleTest, EffectsPauseAndResumeWithoutMusic) {
 }
 
 TEST_F(LifeCycleTest, OnePauseReachingBothPathsStillEndsWithMusic) {
-    // The Java part reports first, in both orders of the resume steps.
-    for (bool javaResumesFirst : {true, false}) {
+    struct Row {
+        const char* name;
+        bool applicationPausesFirst;
+        bool javaResumesFirst;
+    };
+    const Row rows[] = {
+        {"Java pauses first, Java resumes first", false, true},
+        {"Java pauses first, application resumes first", false, false},
+        {"application pauses first, Java resumes first", true, true},
+        {"application pauses first, application resumes first", true, false},
+    };
+    for (const Row& row : rows) {
+        TearDown();
+        SetUp();
         startMusic();
-        CreativeWrapperListener::onAppPaused();
-        background();  // the music is already paused: nothing to remember
-        EXPECT_FALSE(app->wasMusicPlayingForTests());
-        if (javaResumesFirst) CreativeWrapperListener::onAppResumed();
+        if (row.applicationPausesFirst) background();
+        CreativeWrapperListener::onAppPaused();  // paused music is not paused again
+        if (!row.applicationPausesFirst) background();  // nothing playing to remember
+        EXPECT_EQ(audio->count(AudioEvent::MusicPause), 1u) << row.name;
+        if (row.javaResumesFirst) CreativeWrapperListener::onAppResumed();
         foreground();
-        if (!javaResumesFirst) CreativeWrapperListener::onAppResumed();
-        EXPECT_TRUE(TavioAudio::isBackgroundMusicPlaying()) << javaResumesFirst;
-        EXPECT_TRUE(Director::getInstance()->isAnimating());
+        // The application's own step resumes only what it paused itself.
+        if (!row.javaResumesFirst) {
+            EXPECT_EQ(TavioAudio::isBackgroundMusicPlaying(), row.applicationPausesFirst) << row.name;
+            CreativeWrapperListener::onAppResumed();
+        }
+        EXPECT_TRUE(TavioAudio::isBackgroundMusicPlaying()) << row.name;
+        EXPECT_EQ(audio->count(AudioEvent::MusicResume), 1u) << row.name;
+        EXPECT_TRUE(Director::getInstance()->isAnimating()) << row.name;
     }
 }
 
@@ -209,15 +228,14 @@ protected:
     void TearDown() override { Director::getInstance()->setOpenGLView(nullptr); }
 };
 
+// The earlier object's destruction on a later call is checked by the leak
+// checker of the sanitizer build: an object left alive would be unreachable.
 TEST_F(EntryPointTest, LogsOnceAndKeepsOneApplication) {
     LogCapture logs;
-    int before = StoryApplication::liveCountForTests();
     engine_android_app_init(nullptr);
     Application* first = Application::getInstance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(StoryApplication::liveCountForTests(), before == 0 ? 1 : before);
     engine_android_app_init(nullptr);
-    EXPECT_EQ(StoryApplication::liveCountForTests(), 1);
     EXPECT_NE(Application::getInstance(), nullptr);
     EXPECT_NE(Application::getInstance(), first);
     size_t lines = 0;
