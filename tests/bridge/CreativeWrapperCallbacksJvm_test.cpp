@@ -4,7 +4,13 @@
 // checks that the JVM links them to the shared library's exports by name.
 #include <jni.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "bridge/CreativeWrapperListener.h"
 #include "platform/engine/app/MessageBox.h"
@@ -12,6 +18,7 @@
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/scene/Director.h"
 #include "services/TavioAudio.h"
+#include "tests/platform/engine/audio/OggFixture.h"
 #include "tests/platform/jni/JvmTest.h"
 #include "tests/services/SoundTestEnv.h"
 
@@ -146,13 +153,16 @@ TEST_F(CreativeWrapperOnJvm, PauseAndResumeReports) {
     EXPECT_TRUE(standIn.calls().empty());
 }
 
-TEST_F(CreativeWrapperOnJvm, PauseWithoutMusicDoesNotAskTheMusicToPause) {
+TEST_F(CreativeWrapperOnJvm, PauseWithoutMusicDoesNotAskTheMusicToPauseButResumeDoes) {
     playMusicAndEffect();
-    TavioAudio::stopBackgroundMusic();
+    TavioAudio::pauseBackgroundMusic();  // resumable, but not playing
     audio->clear();
     ASSERT_TRUE(fire("onAppPaused"));
     EXPECT_EQ(audio->count(AudioEvent::MusicPause), 0u);
     EXPECT_EQ(audio->count(AudioEvent::EffectPause), 1u);
+    ASSERT_TRUE(fire("onAppResumed"));
+    EXPECT_EQ(audio->count(AudioEvent::MusicResume), 1u);
+    EXPECT_TRUE(TavioAudio::isBackgroundMusicPlaying());
 }
 
 TEST_F(CreativeWrapperOnJvm, RepeatedReportsAreHarmless) {
@@ -175,13 +185,44 @@ TEST_F(CreativeWrapperOnJvm, StoppedFrameLoopHoldsTheClock) {
     EXPECT_GT(Director::getInstance()->getTotalTime(), before);
 }
 
-class CreativeWrapperLibrary : public JvmTest {};
+class CreativeWrapperLibrary : public JvmTest {
+protected:
+    // What the process writes to its standard error while `run` runs (the
+    // library's own log goes there, apart from this executable's capture).
+    std::string standardErrorOf(const std::function<void()>& run) {
+        const std::string file = dir.path() + "stderr.txt";
+        std::fflush(stderr);
+        int saved = dup(2);
+        int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (saved < 0 || fd < 0) {
+            ADD_FAILURE() << "cannot redirect the standard error";
+            if (saved >= 0) close(saved);
+            if (fd >= 0) close(fd);
+            return std::string();
+        }
+        dup2(fd, 2);
+        close(fd);
+        run();
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    lktest::TempDir dir;
+};
 
 TEST_F(CreativeWrapperLibrary, TheJvmLinksEachCallbackToTheLibrarysExport) {
     jclass cls = env->FindClass(kCreative);
     ASSERT_NE(cls, nullptr);
     env->UnregisterNatives(cls);  // no binding left by another test
-    ASSERT_TRUE(standIn.loadLibrary(LK_TEST_LIBRARY)) << standIn.lastError();
+    bool loaded = false;
+    const std::string log = standardErrorOf([&] { loaded = standIn.loadLibrary(LK_TEST_LIBRARY); });
+    ASSERT_TRUE(loaded) << standIn.lastError();
+    // The load hook ran the initialisation entry point once.
+    size_t first = log.find("D/main: engine_android_app_init\n");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("D/main: engine_android_app_init\n", first + 1), std::string::npos) << log;
     for (const char* method : {"onAppPaused", "onAppResumed"}) {
         EXPECT_TRUE(standIn.callStaticVoid(kCreative, method)) << method << ": " << standIn.lastError();
     }
