@@ -34,7 +34,6 @@ public:
     void resumeAll(double now, AudioBackend& backend);
     void stopPath(const std::string& path, double now, AudioBackend& backend);
 
-    bool isActive(unsigned id) const { return _channels.count(id) != 0; }
     bool isPlaying(unsigned id) const;
     size_t activeCount() const { return _channels.size(); }
 

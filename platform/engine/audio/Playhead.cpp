@@ -30,9 +30,4 @@ bool Playhead::endsAt(double& at) const {
     return true;
 }
 
-bool Playhead::hasEnded(double now) const {
-    double at = 0.0;
-    return endsAt(at) && now >= at;
-}
-
 }  // namespace engine

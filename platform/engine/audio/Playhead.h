@@ -14,7 +14,6 @@ public:
 
     // Engine time at which the sound runs out (never for a loop).
     bool endsAt(double& at) const;
-    bool hasEnded(double now) const;
 
 private:
     double _length;

@@ -15,15 +15,6 @@ AudioRecord record(AudioEvent event, double at, unsigned id = 0, const std::stri
 
 }  // namespace
 
-const char* audioEventName(AudioEvent event) {
-    static const char* const names[] = {
-        "MusicStart", "MusicStop",   "MusicPause",   "MusicResume", "MusicEnd",
-        "MusicVolume", "EffectStart", "EffectStop",  "EffectPause", "EffectResume",
-        "EffectEnd",  "Preload",     "Unload",       "End",
-    };
-    return names[static_cast<int>(event)];
-}
-
 void RecordingAudioBackend::musicStarted(const SoundClip& clip, bool loop, double at) {
     AudioRecord r = record(AudioEvent::MusicStart, at, 0, clip.path);
     r.params.loop = loop;

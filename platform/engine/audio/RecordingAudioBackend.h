@@ -25,8 +25,6 @@ enum class AudioEvent {
     End,
 };
 
-const char* audioEventName(AudioEvent event);
-
 struct AudioRecord {
     AudioEvent event;
     double at = 0.0;

@@ -25,8 +25,6 @@ public:
     // Like open, but keeps the clip; `added` tells whether it was new.
     std::optional<SoundClip> load(const std::string& path, bool* added = nullptr);
     bool unload(const std::string& path);
-    bool isLoaded(const std::string& path) const { return _clips.count(path) != 0; }
-    void clear() { _clips.clear(); }
 
 private:
     SoundReader _reader;
