@@ -23,6 +23,11 @@ Label* Label::finish(Label* label, std::shared_ptr<FontFace> face, const std::st
     return label;
 }
 
+Label* Label::create() {
+    auto* label = new Label();
+    return autoreleasedIfInit(label, label->Node::init());
+}
+
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = FontCache::getInstance()->getFace(fontFile, fontSize);

@@ -30,6 +30,8 @@ public:
         RESIZE_HEIGHT,  // the height follows the text; the width wraps
     };
 
+    // A label with no font: it keeps its text and draws nothing.
+    static Label* create();
     // Null when the font file is missing or unreadable (no label).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size::ZERO,

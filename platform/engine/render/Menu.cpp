@@ -34,10 +34,10 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 
     auto* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
-    listener->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
+    listener->onTouchBegan = [this](Touch* t, Event*) { return trackTouchBegan(t); };
+    listener->onTouchMoved = [this](Touch* t, Event*) { trackTouchMoved(t); };
+    listener->onTouchEnded = [this](Touch* t, Event*) { trackTouchEnded(t); };
+    listener->onTouchCancelled = [this](Touch* t, Event*) { trackTouchCancelled(t); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
@@ -63,7 +63,7 @@ MenuItem* Menu::getItemForLocation(const Vec2& worldPoint) const {
     return nullptr;
 }
 
-bool Menu::onTouchBegan(Touch* touch) {
+bool Menu::trackTouchBegan(Touch* touch) {
     if (_state != State::WAITING || !_enabled || !isShownWithAncestors()) return false;
     MenuItem* item = getItemForLocation(touch->getLocation());
     if (!item) return false;
@@ -74,7 +74,7 @@ bool Menu::onTouchBegan(Touch* touch) {
     return true;
 }
 
-void Menu::onTouchMoved(Touch* touch) {
+void Menu::trackTouchMoved(Touch* touch) {
     if (_state != State::TRACKING_TOUCH || touch->getID() != _trackedTouch) return;
     MenuItem* item = getItemForLocation(touch->getLocation());
     if (item == _selectedItem.get()) return;
@@ -83,7 +83,7 @@ void Menu::onTouchMoved(Touch* touch) {
     if (item) item->selected();
 }
 
-void Menu::onTouchEnded(Touch* touch) {
+void Menu::trackTouchEnded(Touch* touch) {
     if (_state != State::TRACKING_TOUCH || touch->getID() != _trackedTouch) return;
     RefPtr<Menu> keepMenu(this);  // the item's callback may take the menu away
     RefPtr<MenuItem> item = _selectedItem;
@@ -97,7 +97,7 @@ void Menu::onTouchEnded(Touch* touch) {
     if (getItemForLocation(touch->getLocation()) == item.get()) item->activate();
 }
 
-void Menu::onTouchCancelled(Touch* touch) {
+void Menu::trackTouchCancelled(Touch* touch) {
     if (_state != State::TRACKING_TOUCH || touch->getID() != _trackedTouch) return;
     if (_selectedItem) _selectedItem->unselected();
     _selectedItem = nullptr;

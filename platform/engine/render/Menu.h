@@ -50,10 +50,10 @@ public:
 
 protected:
     Menu() = default;
-    bool onTouchBegan(Touch* touch);
-    void onTouchMoved(Touch* touch);
-    void onTouchEnded(Touch* touch);
-    void onTouchCancelled(Touch* touch);
+    bool trackTouchBegan(Touch* touch);
+    void trackTouchMoved(Touch* touch);
+    void trackTouchEnded(Touch* touch);
+    void trackTouchCancelled(Touch* touch);
     bool isShownWithAncestors() const;
 
     bool _enabled = true;
