@@ -219,6 +219,25 @@ TEST_F(TavioUserDataTest, KeyArchiveIsWrittenAndReadInDirectoryOrder) {
     EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor("k"), expected);
 }
 
+TEST_F(TavioUserDataTest, EntriesOfExactlyTheMinimumSizesGiveTheRuntimeKey) {
+    const std::vector<uint8_t> first100 = keyBytes(100, 11), second3 = keyBytes(3, 60);
+    for (bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed);
+        TavioUserData::resetForTests();
+        writeKeyFiles({{"zz", first100, compressed}, {"aa", second3, compressed}});
+        TavioUserData::init();
+        EXPECT_TRUE(TavioUserData::usingRuntimeKey());
+        const std::string key =
+            std::string(second3.begin(), second3.end()) + std::string(first100.begin(), first100.end());
+        const std::string name(103, 'n');  // reaches the key's last byte
+        std::string expected;
+        for (int v : expectedNumbers(name, key)) expected += std::to_string(v) + "O";
+        EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor(name), expected);
+        TavioUserData::SaveStringData("k", "v");
+        EXPECT_EQ(TavioUserData::LoadStringData("k", ""), "v");
+    }
+}
+
 TEST_F(TavioUserDataTest, UnusableKeyFilesSelectTheFallbackKey) {
     struct Case {
         const char* what;
