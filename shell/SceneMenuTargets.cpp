@@ -1,5 +1,6 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
 
 namespace {
@@ -18,6 +19,6 @@ SceneMenuTargets::Factory SceneMenuTargets::game(int game) {
     return game >= 0 && game < 3 ? kGames[game] : nullptr;
 }
 
-SceneMenuTargets::Factory SceneMenuTargets::parents() { return nullptr; }
+SceneMenuTargets::Factory SceneMenuTargets::parents() { return &ScenePersetujuan::scene; }
 SceneMenuTargets::Factory SceneMenuTargets::more() { return nullptr; }
 SceneMenuTargets::Factory SceneMenuTargets::bye() { return nullptr; }
