@@ -333,6 +333,7 @@ TEST_F(SceneTamatTest, CloseLeavesAfter0_5sAndTheBackKeyAfter1_0s) {
 
 TEST_F(SceneTamatTest, ABurstOfPressesHandsOverOnce) {
     SceneTamat* page = open(false);
+    page->retain();  // past the fade, for the late call below
     stepTo(start + 1.0);
     for (int i = 0; i < 5; ++i) {
         tapAt(kCloseSpot);
@@ -348,6 +349,7 @@ TEST_F(SceneTamatTest, ABurstOfPressesHandsOverOnce) {
     page->closeScene();
     EXPECT_EQ(menuMade, 1);
     EXPECT_EQ(music("sfx/theme").size(), 1u);
+    page->release();
 }
 
 TEST_F(SceneTamatTest, CloseAndTheTimerInAutoPlayHandOverOnce) {
