@@ -4,6 +4,7 @@
 #include "platform/engine/render/SpriteFrame.h"
 #include "platform/engine/render/TextureCache.h"
 #include "services/ScreenScene.h"
+#include "shell/SceneMenu.h"
 #include "story/StoryScript.h"
 
 using namespace engine;
@@ -74,8 +75,8 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 
 // closingMode 0 Home, 1 Prev, 2 Next.
 const std::vector<StoryFrame::Exit> kExits = {
-    {nullptr, StoryFrame::Turn::FADE, false, "SceneMenu"},
-    {nullptr, StoryFrame::Turn::FADE, false, "SceneMenu"},
+    {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
+    {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
     {nullptr, StoryFrame::Turn::FORWARD, true, "SceneRead2"},
 };
 

@@ -25,7 +25,8 @@ protected:
         CustomVar::autoPlay = autoPlay;
         CustomVar::playVoice = playVoice;
         writeFramePictures();
-        sounds({"sfx/vid01a", "sfx/vid01b", "sfx/vid01badd", "sfx/vid01c", "sfx/vid01d", "sfx/touch",
+        sounds({"sfx/vid01a", "sfx/vid01b", "sfx/vid01badd", "sfx/vid01c", "sfx/vid01d"}, 3.0);
+        sounds({"sfx/touch",
                 "sfx/Shared/BS01", "sfx/Shared/01Tito", "sfx/Shared/01Bolin", "sfx/Shared/01Dika",
                 "sfx/Shared/01Burung1", "sfx/Shared/01Burung2", "sfx/Shared/01Mangga1", "sfx/Shared/01Mangga2",
                 "sfx/Shared/01Ayam", "sfx/Shared/01Cacing1", "sfx/Shared/01Cacing2", "sfx/Shared/01Layangan"});
@@ -160,9 +161,8 @@ TEST_F(SceneRead1Test, AutoPlayCyclesThroughTheObjectsAndTurnsAtTheEndOfTheNarra
         ASSERT_EQ(played.size(), r.at.size()) << r.sound;
         for (size_t i = 0; i < r.at.size(); ++i) EXPECT_NEAR(played[i].at - start, r.at[i], 0.05) << r.sound;
     }
-    CustomVar::playVoice = false;
     stepTo(start + 22.2);
-    EXPECT_TRUE(CustomVar::playVoice);  // leaving in auto-play narrates the next page
+    EXPECT_EQ(page->frame.closingMode, 2);  // the end of the narration turns the page
 }
 
 TEST_F(SceneRead1Test, ABurstOfPressesAndTheBackKeyHandOverOnce) {
@@ -174,8 +174,13 @@ TEST_F(SceneRead1Test, ABurstOfPressesAndTheBackKeyHandOverOnce) {
     EXPECT_EQ(effectCount("sfx/touch"), 2u);  // one press, one back-key click
     page->defaultButtonCallback(page->frame.prevButton);  // a second button within 0.5 s
     EXPECT_EQ(page->frame.closingMode, 1);
+    CustomVar::autoPlay = true;
+    CustomVar::playVoice = false;
     step(1.0);
     EXPECT_TRUE(page->frame.isLeft());
+    EXPECT_TRUE(CustomVar::playVoice);  // leaving in auto-play narrates the next page
+    EXPECT_EQ(effectsStillPlaying(), 0u);
+    EXPECT_FALSE(musicPlaying());
     const size_t after = audio->count(AudioEvent::EffectStart);
     page->afterClosing();
     back();
