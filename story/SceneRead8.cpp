@@ -4,6 +4,7 @@
 #include "platform/engine/render/SpriteFrame.h"
 #include "platform/engine/render/TextureCache.h"
 #include "services/ScreenScene.h"
+#include "shell/SceneMenu.h"
 #include "story/SceneTamat.h"
 #include "story/StoryScript.h"
 
@@ -71,7 +72,7 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 // does elsewhere; the ending page opens through a fade with the depth test
 // left on.
 const std::vector<StoryFrame::Exit> kExits = {
-    {nullptr, StoryFrame::Turn::FADE, false, "SceneMenu"},
+    {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
     {nullptr, StoryFrame::Turn::FORWARD, true, "SceneRead7"},
     {&SceneTamat::scene, StoryFrame::Turn::FADE, true, "SceneTamat"},
 };

@@ -21,6 +21,7 @@
 #include "services/StandIn.h"
 #include "services/TavioAudio.h"
 #include "services/TavioRes.h"
+#include "shell/SceneMenu.h"
 
 using namespace engine;
 
@@ -93,7 +94,7 @@ bool hits(const Node* node, const Vec2& point) {
 
 }  // namespace
 
-Scene* (*SceneTamat::_menuScene)() = nullptr;
+Scene* (*SceneTamat::_menuScene)() = &SceneMenu::scene;
 
 Scene* SceneTamat::scene() { return ScreenScene::wrap(new SceneTamat(), "SceneTamat"); }
 
@@ -123,8 +124,8 @@ void SceneTamat::buildCharacters() {
     ceri->setPosition(100.f, 200.f);
     // The hop: up 30, down with a bounce, a rest.
     runIdle(ceri, kCeri, ceriStrip,
-            Sequence::create(MoveBy::create(0.4f, Vec2(0, 30)), EaseBounceOut::create(MoveBy::create(0.4f, Vec2(0, -30))),
-                             DelayTime::create(0.2f)));
+            Sequence::create(MoveBy::create(0.4f, Vec2(0, 30)),
+                             EaseBounceOut::create(MoveBy::create(0.4f, Vec2(0, -30))), DelayTime::create(0.2f)));
 
     Texture2D* nenekStrip = TextureCache::getInstance()->addImage(kNenek.path);
     nenek = makeCharacter(kNenek, nenekStrip);
@@ -166,7 +167,8 @@ void SceneTamat::speak(bool& ready, const char* line, Sprite* who, void (SceneTa
     if (!ready || isLeft()) return;
     TavioAudio::playEffect(line, 1.0f, false, false);
     ready = false;
-    who->runAction(Sequence::create(DelayTime::create(kSilence), CallFunc::create([this, finish] { (this->*finish)(); })));
+    who->runAction(
+        Sequence::create(DelayTime::create(kSilence), CallFunc::create([this, finish] { (this->*finish)(); })));
 }
 
 void SceneTamat::playAnimCeri() { speak(ceriReady, kCeriLine, ceri, &SceneTamat::bCeriFinish); }

@@ -49,7 +49,7 @@ public:
 private:
     friend struct SceneTamatTestAccess;
 
-    // The menu's factory; null while the menu is not in this build.
+    // The menu's factory (null: not in this build, and the page stays).
     static engine::Scene* (*_menuScene)();
 
     void buildCharacters();

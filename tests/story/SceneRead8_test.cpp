@@ -15,6 +15,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transition.h"
 #include "services/CustomVar.h"
+#include "shell/SceneMenu.h"
 #include "story/SceneRead8.h"
 #include "story/SceneTamat.h"
 #include "tests/screens/ScreenWorld.h"
@@ -88,7 +89,8 @@ TEST_F(SceneRead8Test, NarrationPlaysEachClipOnTimeAndEndsAt16_5) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(page->frame.sentenceLabels[i]->getString(), texts[i]);
 
     struct Row { const char* clip; double at; int red; };
-    const Row rows[] = {{"sfx/vid08a", 1.0, 0}, {"sfx/vid08b", 5.1, 1}, {"sfx/vid08c", 9.2, 2}, {"sfx/vid08d", 11.2, 3}};
+    const Row rows[] = {
+        {"sfx/vid08a", 1.0, 0}, {"sfx/vid08b", 5.1, 1}, {"sfx/vid08c", 9.2, 2}, {"sfx/vid08d", 11.2, 3}};
     for (const Row& r : rows) {
         stepTo(start + r.at + 0.05);
         expectTimes(effects(r.clip), {r.at}, start, r.clip);
@@ -328,12 +330,13 @@ TEST_F(SceneRead8Test, LeavingTableWithTheDepthFlag) {
         TransitionScene::Kind kind;
         bool backwards;
         bool depthTest;
+        bool mayBeMissing;  // another helper's page, wired at merge
     };
     const Row rows[] = {
-        {How::HOME, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false},
-        {How::BACK_KEY, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false},
-        {How::PREV, 1, "SceneRead7", TransitionScene::Kind::PAGE_TURN, false, true},  // forwards, as written
-        {How::NEXT, 2, "SceneTamat", TransitionScene::Kind::FADE, false, true},
+        {How::HOME, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false, false},
+        {How::BACK_KEY, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false, false},
+        {How::PREV, 1, "SceneRead7", TransitionScene::Kind::PAGE_TURN, false, true, true},  // forwards, as written
+        {How::NEXT, 2, "SceneTamat", TransitionScene::Kind::FADE, false, true, false},
     };
     for (const Row& r : rows) {
         tearDown();
@@ -351,6 +354,7 @@ TEST_F(SceneRead8Test, LeavingTableWithTheDepthFlag) {
         step(0.1);
         TransitionScene* turn = Director::getInstance()->getRunningTransition();
         if (!turn) {
+            EXPECT_TRUE(r.mayBeMissing) << r.target;
             EXPECT_TRUE(logs->contains(std::string("SceneRead8: ") + r.target + " is not in this build")) << r.target;
             EXPECT_EQ(screen(), page) << r.target;
             continue;
@@ -359,8 +363,11 @@ TEST_F(SceneRead8Test, LeavingTableWithTheDepthFlag) {
         EXPECT_FLOAT_EQ(turn->getDuration(), 1.0f) << r.target;
         EXPECT_EQ(turn->isBackwards(), r.backwards) << r.target;
         EXPECT_EQ(Director::getInstance()->isDepthTest(), r.depthTest) << r.target;
+        Node* next = turn->getInScene()->getChildByTag(1);
         if (r.how == How::NEXT) {
-            EXPECT_NE(dynamic_cast<SceneTamat*>(turn->getInScene()->getChildByTag(1)), nullptr);
+            EXPECT_NE(dynamic_cast<SceneTamat*>(next), nullptr);
+        } else if (r.closingMode == 0) {
+            EXPECT_NE(dynamic_cast<SceneMenu*>(next), nullptr) << r.target;
         }
     }
 }

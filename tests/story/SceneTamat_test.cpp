@@ -14,6 +14,7 @@
 #include "platform/engine/scene/Transition.h"
 #include "services/CustomVar.h"
 #include "services/TavioAudio.h"
+#include "shell/SceneMenu.h"
 #include "story/SceneTamat.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/story/SceneTamatTestAccess.h"
@@ -384,6 +385,16 @@ TEST_F(SceneTamatTest, WithoutTheMenuCloseSceneSaysSoAndThePageStays) {
     EXPECT_EQ(screen(), page);
     EXPECT_FALSE(Director::getInstance()->isTransitionRunning());
     EXPECT_EQ(logs->count("SceneTamat: SceneMenu is not in this build"), 1u);
+}
+
+TEST_F(SceneTamatTest, CloseLeadsToTheMainMenu) {
+    SceneTamatTestAccess::menuScene() = saved;  // the build's own menu
+    open(false);
+    tapAt(kCloseSpot);
+    step(0.6);
+    TransitionScene* fade = Director::getInstance()->getRunningTransition();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(dynamic_cast<SceneMenu*>(fade->getInScene()->getChildByTag(1)), nullptr);
 }
 
 }  // namespace
