@@ -10,7 +10,6 @@ namespace engine {
 class Label;
 class Scene;
 class Sprite;
-class Texture2D;
 }  // namespace engine
 
 class SceneTamat : public engine::Layer {

@@ -335,7 +335,7 @@ TEST_F(SceneRead8Test, LeavingTableWithTheDepthFlag) {
     const Row rows[] = {
         {How::HOME, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false, false},
         {How::BACK_KEY, 0, "SceneMenu", TransitionScene::Kind::FADE, false, false, false},
-        {How::PREV, 1, "SceneRead7", TransitionScene::Kind::PAGE_TURN, false, true, true},  // forwards, as written
+        {How::PREV, 1, "SceneRead7", TransitionScene::Kind::PAGE_TURN, false, true, true},  // forwards, like Next
         {How::NEXT, 2, "SceneTamat", TransitionScene::Kind::FADE, false, true, false},
     };
     for (const Row& r : rows) {
