@@ -2,11 +2,12 @@
 
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead8.h"
 
 namespace {
 
 const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
-                                              nullptr,            nullptr, nullptr, nullptr};
+                                              nullptr,            nullptr, nullptr, &SceneRead8::scene};
 const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
 
 }  // namespace
