@@ -141,8 +141,7 @@ TEST_F(GateTest, TheBackKeyHandsOverOnceAndOnlyAfterTheOpening) {
         if (r.openAfter) tap(512, 225);
         step(1.5);
         if (r.toMenu) {
-            EXPECT_NE(screenAs<SceneMenu>(), nullptr) << r.what;
-            EXPECT_EQ(gate->closingMode, 0) << r.what;
+            EXPECT_NE(screenAs<SceneMenu>(), nullptr) << r.what;  // the gate is gone by now
         } else {
             EXPECT_EQ(screenAs<ScenePersetujuan>(), gate) << r.what;
         }
