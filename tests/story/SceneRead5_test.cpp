@@ -17,6 +17,7 @@
 #include "story/SceneRead6.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/story/StoryFixture.h"
+#include "tests/story/StoryFrameTestAccess.h"
 
 using namespace engine;
 using namespace screentest;
@@ -32,6 +33,8 @@ const char* const kLayangan2 = "sfx/Shared/05Layangan2";
 // Piece sizes decide where setAnchor moves them: 80 x 60 each.
 constexpr float kPieceW = 80, kPieceH = 60;
 constexpr float kBalloonW = 300, kBalloonH = 200;
+
+Scene* previousPage() { return Scene::create(); }
 
 class SceneRead5Test : public StoryPageTest {
 protected:
@@ -397,14 +400,21 @@ TEST_F(SceneRead5Test, LeavingMidDemonstrationHandsOverOnceAndSilencesTheRest) {
     EXPECT_NE(screenAs<SceneRead6>(), nullptr);  // Next was pressed last
 }
 
-TEST_F(SceneRead5Test, PrevWaitsForPage4) {
+// Prev turns back a page (page 4 stands in here as an empty scene).
+TEST_F(SceneRead5Test, PrevTurnsBackwards) {
     SceneRead5* page = open(false, false);
+    StoryFrameTestAccess::setExitTarget(page->frame, 1, &previousPage);
     page->defaultButtonCallback(page->frame.prevButton);
-    step(0.6);
+    step(0.45);
+    EXPECT_FALSE(page->frame.isLeft());  // the press feedback lasts 0.5 s
+    step(0.1);
+    EXPECT_TRUE(page->frame.isLeft());
     EXPECT_EQ(page->frame.closingMode, 1);
-    EXPECT_FALSE(page->frame.isLeft());
-    EXPECT_EQ(screen(), page);
-    EXPECT_TRUE(logs->contains("SceneRead4"));
+    TransitionScene* turn = Director::getInstance()->getRunningTransition();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->getKind(), TransitionScene::Kind::PAGE_TURN);
+    EXPECT_TRUE(turn->isBackwards());
+    EXPECT_FLOAT_EQ(turn->getDuration(), 1.0f);
 }
 
 }  // namespace
