@@ -2,12 +2,15 @@
 
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead5.h"
+#include "story/SceneRead6.h"
+#include "story/SceneRead7.h"
 #include "story/SceneRead8.h"
 
 namespace {
 
-const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
-                                              nullptr,            nullptr, nullptr, &SceneRead8::scene};
+const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr,           nullptr,           nullptr,
+                                              &SceneRead5::scene, &SceneRead6::scene, &SceneRead7::scene, &SceneRead8::scene};
 const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
 
 }  // namespace

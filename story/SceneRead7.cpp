@@ -6,6 +6,7 @@
 #include "services/ScreenScene.h"
 #include "shell/SceneMenu.h"
 #include "story/SceneRead6.h"
+#include "story/SceneRead8.h"
 #include "story/StoryBounce.h"
 #include "story/StoryScript.h"
 
@@ -70,7 +71,7 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 const std::vector<StoryFrame::Exit> kExits = {
     {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
     {&SceneRead6::scene, StoryFrame::Turn::BACKWARD, true, "SceneRead6"},
-    {nullptr, StoryFrame::Turn::FORWARD, true, "SceneRead8"},
+    {&SceneRead8::scene, StoryFrame::Turn::FORWARD, true, "SceneRead8"},
 };
 
 // The dustbin's burst.
