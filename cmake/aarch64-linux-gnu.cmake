@@ -1,0 +1,21 @@
+# Cross build for 64-bit ARM, the app's target, with Debian's
+# g++-aarch64-linux-gnu and the :arm64 libraries installed through multiarch
+# (headers in /usr/include, libraries in /usr/lib/aarch64-linux-gnu).
+# Test executables run under qemu-user, so CTest and GoogleTest's discovery
+# work as in the native build. See .ci/arm64.
+#
+#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
+
+set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+
+# The loader and libc of the cross toolchain; libraries it lacks are found in
+# the multiarch folders, which qemu falls back to.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# pkg-config reads the target's .pc files only.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
