@@ -12,9 +12,12 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
-# The loader and libc of the cross toolchain; libraries it lacks are found in
-# the multiarch folders, which qemu falls back to.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# Tests run on Debian's own arm64 loader and libc (libc6:arm64, which every
+# :arm64 library brings), as on an arm64 system. Not on the cross toolchain's
+# copy (-L /usr/aarch64-linux-gnu): its loader would pair with the multiarch
+# libc.so.6, which the libraries' folders hold too, and a loader and libc
+# from two builds hang in the first pthread_create.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
 
 # pkg-config reads the target's .pc files only.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)

@@ -108,7 +108,9 @@ TEST_F(LibraryExports, EveryNamedExportIsAFunctionOfTheLibrary) {
 
 TEST_F(LibraryExports, NothingElseOfOursIsExported) {
     const std::set<std::string> expected = expectedExports();
-    const std::set<std::string> toolchain{"_init", "_fini", "_edata", "_end", "__bss_start"};
+    // The linker's own symbols; on ARM it also defines the BSD-style names.
+    const std::set<std::string> toolchain{"_init",       "_fini",       "_edata",     "_end",   "__bss_start",
+                                          "__bss_start__", "__bss_end__", "_bss_end__", "__end__"};
     for (const auto& [name, type] : symbols) {
         if (name.rfind("_Z", 0) == 0) {
             EXPECT_FALSE(isOurs(outerName(name))) << name << " (" << type << ") leaks out of the library";
