@@ -176,6 +176,43 @@ TEST_F(TavioUserDataTest, StoredFormMatchesAnIndependentComputation) {
     }
 }
 
+// A byte whose XOR with the key reaches 128 is stored as a negative number,
+// the same on every processor: plain char is signed on x86 but unsigned on
+// ARM, so the sign must come from the scrambling, not from char.
+TEST_F(TavioUserDataTest, HighBytesTakeTheSignedEightBitFormOnEveryProcessor) {
+    const struct {
+        const char* what;
+        bool highKey;
+        std::string text;
+    } cases[] = {
+        {"text bytes of 128 and above", false, "\x80\xC3\xA9\xFF caf\xC3\xA9"},
+        {"key bytes of 128 and above", true, "level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TavioUserData::resetForTests();
+        if (c.highKey) {
+            for (uint8_t& b : first) b |= 0x80;
+            for (uint8_t& b : second) b |= 0x80;
+        }
+        writeGoodKeyFiles();
+        TavioUserData::init();
+        ASSERT_TRUE(TavioUserData::usingRuntimeKey());
+        const std::string key = fixtureKey();
+        const StoredForm form = parseStored(TavioUserData::storedKeyFor(c.text));
+        ASSERT_EQ(form.numbers.size(), c.text.size());
+        EXPECT_SAME_QUIETLY(form.numbers, expectedNumbers(c.text, key));
+        for (size_t i = 0; i < c.text.size(); ++i) {
+            const unsigned x = static_cast<unsigned char>(c.text[i]) ^ static_cast<unsigned char>(key[i]);
+            const bool high = (x & 0x80u) != 0;
+            EXPECT_EQ(form.numbers[i] < 0, high) << "position " << i;
+            EXPECT_GE(form.numbers[i], -128);
+            EXPECT_LE(form.numbers[i], 127);
+        }
+        EXPECT_EQ(form.letters, std::string(c.text.size(), 'O'));
+    }
+}
+
 TEST_F(TavioUserDataTest, BoolsOfTheEarlierAndTheCurrentFormBothReadBack) {
     writeGoodKeyFiles();
     TavioUserData::init();
