@@ -1,12 +1,13 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "games/SceneBermain1.h"
 #include "story/SceneRead1.h"
 
 namespace {
 
 const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
                                               nullptr,            nullptr, nullptr, nullptr};
-const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
+const SceneMenuTargets::Factory kGames[] = {&SceneBermain1::scene, nullptr, nullptr};
 
 }  // namespace
 

@@ -1,0 +1,16 @@
+#include "games/GameTargets.h"
+
+#include "games/SceneBermain1.h"
+
+namespace {
+
+const GameTargets::Factory kGames[] = {&SceneBermain1::scene, nullptr, nullptr};
+const char* const kNames[] = {"SceneBermain1", "SceneBermain2", "SceneBermain3"};
+
+bool known(int game) { return game >= 1 && game <= 3; }
+
+}  // namespace
+
+GameTargets::Factory GameTargets::game(int game) { return known(game) ? kGames[game - 1] : nullptr; }
+
+const char* GameTargets::name(int game) { return known(game) ? kNames[game - 1] : ""; }
