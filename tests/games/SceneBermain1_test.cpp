@@ -108,13 +108,19 @@ TEST_F(GameTest, AStarCountsOnceSoundsAndThenLeaves) {
 TEST_F(GameTest, ASecondObstacleInTheSameStepDoesNotCrashAgain) {
     openRun(0.5);
     SceneBermain1* game = run1();
+    // In the order of the walk: obstacle, star, obstacle.
     Access::place(*game, kObstacle, 1.0f, 440, 230);
+    Sprite* star = Access::place(*game, kStar, 0.99f, 400, 200);
     Access::place(*game, kObstacle, 1.0f, 450, 240);
-    Access::place(*game, kStar, 0.99f, 400, 200);  // later in the walk: still counts
     game->cekCollision();
     EXPECT_EQ(game->score, 10);
     EXPECT_EQ(game->kite->getNumberOfRunningActions(), 1u);  // one jump
+    // The second obstacle did not stop the star's flight again.
+    EXPECT_EQ(star->getNumberOfRunningActions(), 1u);
     const size_t nubruk = effectCount("sfx/Nubruk");  // one from the opening
+    step(0.4);
+    EXPECT_EQ(effectCount("sfx/star"), 1u);
+    EXPECT_EQ(game->getChildByTag(2), nullptr);
     EXPECT_EQ(stepCountingScenes(3.0), 1);
     EXPECT_EQ(effectCount("sfx/Nubruk"), nubruk + 1);
     EXPECT_NE(result(), nullptr);
