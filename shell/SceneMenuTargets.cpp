@@ -1,12 +1,14 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "games/SceneBermain2.h"
+#include "games/SceneBermain3.h"
 #include "story/SceneRead1.h"
 
 namespace {
 
 const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
                                               nullptr,            nullptr, nullptr, nullptr};
-const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
+const SceneMenuTargets::Factory kGames[] = {nullptr, &SceneBermain2::scene, &SceneBermain3::scene};
 
 }  // namespace
 
