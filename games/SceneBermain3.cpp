@@ -77,6 +77,7 @@ Sprite* placed(const char* file, const Vec2& at) {
 Label* numberLabel(const char* text, const Vec2& at) {
     Label* label = StandIn::label(TavioRes::createLabelTTF(text, "fonts/Dimbo.ttf", 60.f, Size(170, 72),
                                                            TextHAlignment::CENTER, TextVAlignment::CENTER));
+    label->setString(text);  // a stand-in keeps the text too
     label->setColor(Color3B(0, 0, 0));
     label->setPosition(at);
     return label;
