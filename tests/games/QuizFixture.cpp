@@ -15,6 +15,7 @@ namespace {
 
 std::deque<int> scripted;
 int standInsMade = 0;
+const QuizTargets::Factory buildResults = QuizTargets::results();
 
 int scriptedDraw(int min, int max) {
     if (scripted.empty()) return GlobalVar::getRandom(min, max);
@@ -53,6 +54,8 @@ void QuizTargetsTestAccess::useStandInResults() {
 
 void QuizTargetsTestAccess::useNoResults() { QuizTargets::_results = nullptr; }
 
+void QuizTargetsTestAccess::restore() { QuizTargets::_results = buildResults; }
+
 int QuizTargetsTestAccess::resultsMade() { return standInsMade; }
 
 void QuizTest::SetUp() {
@@ -63,7 +66,7 @@ void QuizTest::SetUp() {
 
 void QuizTest::TearDown() {
     SceneBermain3TestAccess::reset();
-    QuizTargetsTestAccess::useNoResults();
+    QuizTargetsTestAccess::restore();
     ScreenTest::TearDown();
 }
 

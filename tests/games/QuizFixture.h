@@ -15,10 +15,12 @@ struct SceneBermain3TestAccess {
     static size_t scriptLeft();
 };
 
-// The results screen is not in every build; tests hand the quiz a stand-in.
+// The results screen is not in every build; tests hand the quiz a stand-in
+// and give the build's own target back afterwards.
 struct QuizTargetsTestAccess {
     static void useStandInResults();
     static void useNoResults();
+    static void restore();
     static int resultsMade();
 };
 
