@@ -182,6 +182,22 @@ TEST_F(SceneRead2Test, TheVaseBurstsOnceAboveTheTextAndBelowTheButtonsAndLeavesA
     EXPECT_EQ(pagecheck::particleSystems(page).size(), 1u);
 }
 
+// A burst outlives the page in every phase: still emitting when the page is
+// gone, ending during the fade, or ending before the press.
+TEST_F(SceneRead2Test, ABurstStartedBeforeLeavingEndsSafelyWhateverItsPhase) {
+    for (double wait : {0.2, 1.8, 2.2}) {
+        tearDown();
+        setUp();
+        SceneRead2* page = open(false, false);
+        tap(500, 270);
+        step(wait);
+        page->defaultButtonCallback(page->frame.homeButton);
+        step(4.0);
+        EXPECT_NE(screenAs<SceneMenu>(), nullptr) << wait;
+        EXPECT_EQ(effectCount("sfx/Shared/02Vas"), 1u) << wait;
+    }
+}
+
 TEST_F(SceneRead2Test, AutoPlayCyclesTwiceAndTheJuiceOfTheSecondPassIsCutOffByTheTurn) {
     SceneRead2* page = open(true);
     markOpened();
