@@ -1,11 +1,13 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead8.h"
 
 namespace {
 
 const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
-                                              nullptr,            nullptr, nullptr, nullptr};
+                                              nullptr,            nullptr, nullptr, &SceneRead8::scene};
 const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
 
 }  // namespace
@@ -18,6 +20,6 @@ SceneMenuTargets::Factory SceneMenuTargets::game(int game) {
     return game >= 0 && game < 3 ? kGames[game] : nullptr;
 }
 
-SceneMenuTargets::Factory SceneMenuTargets::parents() { return nullptr; }
+SceneMenuTargets::Factory SceneMenuTargets::parents() { return &ScenePersetujuan::scene; }
 SceneMenuTargets::Factory SceneMenuTargets::more() { return nullptr; }
 SceneMenuTargets::Factory SceneMenuTargets::bye() { return nullptr; }
