@@ -2,12 +2,16 @@
 
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
 #include "story/SceneRead8.h"
 
 namespace {
 
-const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
-                                              nullptr,            nullptr, nullptr, &SceneRead8::scene};
+const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                              &SceneRead4::scene, nullptr,            nullptr,
+                                              nullptr,            &SceneRead8::scene};
 const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
 
 }  // namespace
