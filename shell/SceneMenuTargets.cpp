@@ -2,6 +2,9 @@
 
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
 #include "story/SceneRead5.h"
 #include "story/SceneRead6.h"
 #include "story/SceneRead7.h"
@@ -9,8 +12,9 @@
 
 namespace {
 
-const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr,           nullptr,           nullptr,
-                                              &SceneRead5::scene, &SceneRead6::scene, &SceneRead7::scene, &SceneRead8::scene};
+const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                              &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
+                                              &SceneRead7::scene, &SceneRead8::scene};
 const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
 
 }  // namespace
