@@ -1,6 +1,7 @@
-// One director tick of story page 1 in auto-play with every object's
-// animation running at once (each is started again as soon as it is idle),
-// the narration and the bird's wings going. Drawing is off: this is the
+// One director tick of story page 1 with every object's animation running at
+// once (each is started again as soon as it is idle, as a child tapping
+// everything would), the narration and the bird's wings going. (In auto-play
+// one animation runs at a time, so this is the heavier case.) Drawing is off: this is the
 // page's own cost per frame.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "services/CustomVar.h"
 #include "services/TavioUserData.h"
 #include "story/SceneRead1.h"
+#include "tests/platform/engine/audio/OggFixture.h"
 
 namespace {
 using namespace engine;
@@ -28,14 +30,22 @@ void restartIdle(SceneRead1* page) {
 }
 
 void BM_StoryPageTick(benchmark::State& state) {
-    char folder[] = "/tmp/lk-bench-XXXXXX";
-    const std::string root = std::string(mkdtemp(folder)) + "/";
+    // The page's sounds exist, as in the application (a missing one is
+    // logged at every play).
+    lktest::TempDir dir;
+    const std::string root = dir.path();
+    for (const char* name : {"sfx/vid01a", "sfx/vid01b", "sfx/vid01badd", "sfx/vid01c", "sfx/vid01d",
+                             "sfx/Shared/BS01", "sfx/Shared/01Tito", "sfx/Shared/01Bolin", "sfx/Shared/01Dika",
+                             "sfx/Shared/01Burung1", "sfx/Shared/01Burung2", "sfx/Shared/01Mangga1",
+                             "sfx/Shared/01Mangga2", "sfx/Shared/01Ayam", "sfx/Shared/01Cacing1",
+                             "sfx/Shared/01Cacing2", "sfx/Shared/01Layangan"})
+        dir.writeOgg(std::string(name) + ".ogg", 0.5);
     FileUtils::getInstance()->setAssetsRoot(root);
     FileUtils::getInstance()->setWritablePath(root);
     UserDefault::getInstance()->resetForTests();
     TavioUserData::init();
     Director::resetForTests();
-    CustomVar::autoPlay = true;
+    CustomVar::autoPlay = false;
     CustomVar::playVoice = true;
     Scene* scene = SceneRead1::scene();
     Director* director = Director::getInstance();
@@ -55,8 +65,6 @@ void BM_StoryPageTick(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frame_budget_pct"] = benchmark::Counter(
-        100.0 * 60.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Director::resetForTests();
 }
 BENCHMARK(BM_StoryPageTick);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/SceneBermain1.h"
+#include "games/SceneBermain3.h"
 #include "games/SceneResult.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Director.h"
@@ -119,12 +120,9 @@ TEST_F(GameTest, ButtonsAnswerOnlyOnceFullyGrown) {
 TEST_F(GameTest, ReplayStartsTheGameThatEnded) {
     struct Row {
         int game;
-        bool leaves;
-        const char* logged;  // "" for no line
+        bool leaves;  // the card game never ends here: no way out by Replay
     };
-    const Row rows[] = {{1, true, ""},
-                        {3, false, "SceneResult: SceneBermain3 is not in this build; the screen stays"},
-                        {2, false, ""}};
+    const Row rows[] = {{1, true}, {3, true}, {2, false}};
     for (const Row& r : rows) {
         openResult(2, r.game, 3.0);
         writeRunAssets();
@@ -136,11 +134,11 @@ TEST_F(GameTest, ReplayStartsTheGameThatEnded) {
             EXPECT_EQ(Director::getInstance()->getRunningTransition()->getKind(), TransitionScene::Kind::FADE);
             EXPECT_FLOAT_EQ(Director::getInstance()->getRunningTransition()->getDuration(), 1.0f);
             EXPECT_EQ(stepCountingScenes(2.0), 0);
-            EXPECT_NE(screenAs<SceneBermain1>(), nullptr) << r.game;
+            EXPECT_EQ(screenAs<SceneBermain1>() != nullptr, r.game == 1) << r.game;
+            EXPECT_EQ(screenAs<SceneBermain3>() != nullptr, r.game == 3) << r.game;
             continue;
         }
         EXPECT_EQ(screenAs<SceneResult>(), screen) << r.game;
-        EXPECT_EQ(logs->count(*r.logged ? r.logged : "is not in this build"), *r.logged ? 1u : 0u) << r.game;
         // Home still leads to the main menu, through a fade of 1.0 s.
         tap(kResultHomeX, kResultButtonsY);
         EXPECT_EQ(stepCountingScenes(feedback() + 2 * kTick), 1) << r.game;
