@@ -24,7 +24,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowSettings& setting
                                   settings.height > 0 ? settings.height : 768, flags);
     if (!w->_window) return fail("window");
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (settings.accelerated) w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     // No accelerated renderer (a plain X server, say): SDL's own software one.
     if (!w->_renderer) w->_renderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->_renderer) return fail("renderer");

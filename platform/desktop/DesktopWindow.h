@@ -26,6 +26,9 @@ struct WindowSettings {
     int height = 768;
     bool resizable = true;
     bool vsync = true;  // present waits for the screen's refresh where it can
+    // The graphics card scales the frame where there is one; false (or no
+    // card) takes SDL's software renderer.
+    bool accelerated = true;
 };
 
 class DesktopWindow {

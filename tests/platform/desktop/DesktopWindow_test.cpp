@@ -43,11 +43,28 @@ Texture2D* pattern() {
     return Texture2D::createWithImage(std::move(img));
 }
 
-class DesktopWindowTest : public ::testing::Test {
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// SDL's video drivers and the GL drivers below them keep memory of their own
+// to the end of the process and unload before the leak check could name
+// them: what they allocate on this thread is not counted.
+struct DriverAllocations {
+    DriverAllocations() { __lsan_disable(); }
+    ~DriverAllocations() { __lsan_enable(); }
+};
+#else
+struct DriverAllocations {};
+#endif
+
+// Each test runs on the graphics card's renderer and on SDL's software one.
+class DesktopWindowTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        const bool accelerated = GetParam();
+        desktop::WindowSettings settings;
+        settings.accelerated = accelerated;
         std::string why;
-        window = DesktopWindow::open(desktop::WindowSettings{}, &why);
+        window = DesktopWindow::open(settings, &why);
         if (!window) GTEST_SKIP() << "no display: " << why;
         const Uint32 format = SDL_GetWindowPixelFormat(window->sdlWindow());
         if (SDL_BITSPERPIXEL(format) < 24) GTEST_SKIP() << "the display has fewer than 24 bits a pixel";
@@ -65,6 +82,7 @@ protected:
         return rgba;
     }
 
+    DriverAllocations driverAllocations;  // made first, ended last
     std::unique_ptr<DesktopWindow> window;
 };
 
@@ -77,7 +95,7 @@ size_t differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>
 
 }  // namespace
 
-TEST_F(DesktopWindowTest, TheWindowShowsTheRenderersFrame) {
+TEST_P(DesktopWindowTest, TheWindowShowsTheRenderersFrame) {
     EXPECT_EQ(window->size(), Size(1024, 768));
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));
@@ -104,7 +122,7 @@ TEST_F(DesktopWindowTest, TheWindowShowsTheRenderersFrame) {
     EXPECT_EQ(differingPixels(screen, renderer.frame()), 0u) << "renderer " << window->rendererName();
 }
 
-TEST_F(DesktopWindowTest, ShowAllPutsTheFrameBetweenBlackBands) {
+TEST_P(DesktopWindowTest, ShowAllPutsTheFrameBetweenBlackBands) {
     // A square design on the 4:3 window: bands of 128 pixels left and right.
     RefPtr<GLView> view(GLView::createWithFrameSize("Lumakisa", window->size()));
     view->setDesignResolutionSize(768, 768, ResolutionPolicy::SHOW_ALL);
@@ -141,3 +159,8 @@ TEST_F(DesktopWindowTest, ShowAllPutsTheFrameBetweenBlackBands) {
     };
     for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DesktopWindowTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Accelerated" : "Software";
+                         });
