@@ -180,7 +180,8 @@ TEST_F(MixerTest, AFullQueueRefusesCommandsUntilTheNextMix) {
 TEST_F(MixerTest, MixingNeverAllocatesOrFrees) {
     {
         lktest::AllocationCounter counter;  // the counting itself works
-        delete new int(1);
+        void* volatile probe = ::operator new(16);
+        ::operator delete(probe);
         ASSERT_EQ(counter.allocations(), 1u);
         ASSERT_EQ(counter.frees(), 1u);
     }
