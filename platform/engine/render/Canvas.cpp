@@ -21,27 +21,32 @@ bool isUnitMapping(const AffineTransform& m) {
     return (near(std::fabs(m.a), 1.f) && near(std::fabs(m.d), 1.f) && near(m.b, 0.f) && near(m.c, 0.f));
 }
 
+LK_PIXEL_INLINE uint32_t word(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
 // Colour weighted by alpha, so transparent texels do not darken edges.
-void weightedTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11, uint32_t w00,
-                   uint32_t w10, uint32_t w01, uint32_t w11, uint32_t a, uint8_t* texel) {
+uint32_t weightedTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11, uint32_t w00,
+                       uint32_t w10, uint32_t w01, uint32_t w11, uint32_t a) {
     const double inv = 1.0 / a;  // one division for the three channels
+    uint32_t c3[3];
     for (int c = 0; c < 3; ++c) {
         const uint64_t sum = uint64_t(p00[c]) * p00[3] * w00 + uint64_t(p10[c]) * p10[3] * w10 +
                              uint64_t(p01[c]) * p01[3] * w01 + uint64_t(p11[c]) * p11[3] * w11;
         const double v = static_cast<double>(sum) * inv + 0.5;
-        texel[c] = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
+        c3[c] = static_cast<uint32_t>(v > 255.0 ? 255.0 : v);
     }
-    texel[3] = static_cast<uint8_t>((a + 32768) >> 16);
+    return word(c3[0], c3[1], c3[2], (a + 32768) >> 16);
 }
 
-// The bilinear mix of four taps with weights in 1/256; false when all four
-// are clear (nothing to draw).
-LK_PIXEL_INLINE bool bilinearTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11,
-                                    uint32_t fx, uint32_t fy, uint8_t* texel) {
+// The bilinear mix of four taps with weights in 1/256, as a word; 0 (clear)
+// when all four are clear. Built in a register: the callers read it whole.
+LK_PIXEL_INLINE uint32_t bilinearTexel(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01,
+                                       const uint8_t* p11, uint32_t fx, uint32_t fy) {
     const uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
     const uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
     const uint32_t a = p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11;
-    if (a == 0) return false;
+    if (a == 0) return 0;
     uint32_t t00, t10, t01, t11;
     std::memcpy(&t00, p00, 4);
     std::memcpy(&t10, p10, 4);
@@ -50,18 +55,22 @@ LK_PIXEL_INLINE bool bilinearTexel(const uint8_t* p00, const uint8_t* p10, const
     if ((((t00 ^ t10) | (t00 ^ t01) | (t00 ^ t11)) & 0x00FFFFFFu) == 0) {
         // One colour under varying alpha (soft dots, smooth edges): both
         // means below give that colour exactly.
-        std::memcpy(texel, &t00, 3);
-        texel[3] = static_cast<uint8_t>((a + 32768) >> 16);
-        return true;
+        return (t00 & 0x00FFFFFFu) | (((a + 32768) >> 16) << 24);
     }
     if (a == 255u * 65536u) {  // opaque taps: a plain weighted mean
-        for (int c = 0; c < 3; ++c)
-            texel[c] = static_cast<uint8_t>((p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16);
-        texel[3] = 255;
-    } else {
-        weightedTexel(p00, p10, p01, p11, w00, w10, w01, w11, a, texel);
+        uint32_t c3[3];
+        for (int c = 0; c < 3; ++c) c3[c] = (p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 32768) >> 16;
+        return word(c3[0], c3[1], c3[2], 255);
     }
-    return true;
+    return weightedTexel(p00, p10, p01, p11, w00, w10, w01, w11, a);
+}
+
+LK_PIXEL_INLINE Src srcOf(uint32_t w) { return Src{w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF, w >> 24}; }
+
+LK_PIXEL_INLINE void blendWord(uint8_t* d, uint32_t w, const Tint& tint, BlendMode mode) {
+    uint8_t texel[4];
+    std::memcpy(texel, &w, 4);
+    blend(d, modulate(texel, tint), mode);
 }
 
 // Cut-out pictures: copies the opaque texels, blends the partly clear ones
@@ -161,9 +170,7 @@ void drawPlainBilinearRow(uint8_t* d, int count, int64_t u, int64_t v, int64_t d
             std::memcpy(d, &word, 4);
             continue;
         }
-        uint8_t texel[4];
-        if (bilinearTexel(t.p00, t.p00 + 4, t.p00 + stride, t.p00 + stride + 4, t.fx, t.fy, texel))
-            blendNormal(d, Src{texel[0], texel[1], texel[2], texel[3]});
+        blendNormal(d, srcOf(bilinearTexel(t.p00, t.p00 + 4, t.p00 + stride, t.p00 + stride + 4, t.fx, t.fy)));
     }
 }
 
@@ -184,9 +191,7 @@ void drawTintedBilinearRow(uint8_t* d, int count, int64_t u, int64_t v, int64_t 
                 samples[i] = opaqueMix(t.top, t.bottom, t.fx, t.fy);
                 continue;
             }
-            uint8_t texel[4];
-            if (bilinearTexel(t.p00, t.p00 + 4, t.p00 + stride, t.p00 + stride + 4, t.fx, t.fy, texel))
-                std::memcpy(&samples[i], texel, 4);
+            samples[i] = bilinearTexel(t.p00, t.p00 + 4, t.p00 + stride, t.p00 + stride + 4, t.fx, t.fy);
         }
         blendRun(d + begin * 4, reinterpret_cast<const uint8_t*>(samples), n, tint, mode);
     }
@@ -217,8 +222,8 @@ void drawClampedBilinearRow(uint8_t* d, int count, int64_t u, int64_t v, int64_t
         const uint8_t* p10 = texels + ay * stride + bx * 4;
         const uint8_t* p01 = texels + by * stride + ax * 4;
         const uint8_t* p11 = texels + by * stride + bx * 4;
-        uint8_t texel[4];
-        if (bilinearTexel(p00, p10, p01, p11, fx, fy, texel)) blend(d, modulate(texel, tint), mode);
+        const uint32_t w = bilinearTexel(p00, p10, p01, p11, fx, fy);
+        if (w >> 24) blendWord(d, w, tint, mode);
     }
 }
 
