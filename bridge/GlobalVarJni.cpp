@@ -4,6 +4,7 @@
 
 #include "PlatformPages.h"
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/UrlOpener.h"
 #include "platform/engine/audio/SimpleAudioEngine.h"
@@ -71,10 +72,10 @@ void GlobalVar::jniExitApp() {
 
 void GlobalVar::jniShareApp() {
     const std::string text = std::string("http://") + LK_STORE_HOST + "/store/apps/details?id=" + jniGetPackageName();
-    shareText("com/taviolab/wrapper/CreativeWrapper", text);
+    shareText(JavaClassPaths::kCreative, text);
 }
 
-void GlobalVar::jniShareUrl(std::string text) { shareText("com/taviolab/library/CreativeWrapper", text); }
+void GlobalVar::jniShareUrl(std::string text) { shareText(JavaClassPaths::kCreativeLibrary, text); }
 
 void GlobalVar::jniCopyScreenshot(const char* fileName) {
     const std::string name = textOf(fileName);

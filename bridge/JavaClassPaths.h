@@ -19,13 +19,24 @@ constexpr const char* kVmaxVideo = "com/taviolab/library/VmaxInterstitialVideoWr
 constexpr const char* kFirebase = "com/taviolab/library/FirebaseWrapper";
 constexpr const char* kAnalytics = "com/taviolab/library/AnalyticsWrapper";
 
-// Device, store, application and play-games services.
+// Device, store, application and play-games services (the library's
+// CreativeWrapper only shares texts).
 constexpr const char* kCreative = "com/taviolab/wrapper/CreativeWrapper";
+constexpr const char* kCreativeLibrary = "com/taviolab/library/CreativeWrapper";
 constexpr const char* kPlayGames = "com/taviolab/wrapper/CreativePlayGames";
 
 // Sharing, login and notifications.
 constexpr const char* kShareActivity = "com/korvath/pelmaro/AppActivity";
 constexpr const char* kFacebook = "com/taviolab/library/FacebookWrapper";
 constexpr const char* kNotificationActivity = "com/taviolab/sunavir/AppActivity";
+
+// Every class above: looked up once while the library loads (see
+// engine::JniClassCache), so calls from any thread reach them.
+constexpr const char* kAll[] = {
+    kAdMobBanner, kAdMobInterstitial, kAdMobRewarded, kAdMobTriggered, kChartboost,
+    kKidozBanner, kKidozInterstitial, kVmaxBanner, kVmaxInterstitial, kVmaxVideo,
+    kFirebase, kAnalytics, kCreative, kCreativeLibrary, kPlayGames,
+    kShareActivity, kFacebook, kNotificationActivity,
+};
 
 }  // namespace JavaClassPaths

@@ -132,9 +132,12 @@ std::string TavioUserData::_EncryptInt(int value) { return _EncryptString(intTex
 
 std::string TavioUserData::_EncryptFloat(float value) { return _EncryptString(floatText(value), false); }
 
+// The word, three drawn letters, the word again. Readers test the prefix
+// only, so entries of the earlier form (the word and the letters) still read.
 std::string TavioUserData::_EncryptBool(bool value) {
     std::string text = boolText(value);
     for (int i = 0; i < 3; ++i) text += _randomLetter();
+    text += boolText(value);
     return _EncryptString(text, false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One call of a static Java method, the single way the system reaches Java:
-// look the method up afresh, convert the arguments, call through the form of
-// the result kind, clear any Java exception, release every local reference.
+// look the method up afresh (in the class kept since load, see
+// JniClassCache), convert the arguments, call through the form of the result
+// kind, clear any Java exception, release every local reference.
 // Any failure is reported once and yields false, 0, 0.0f or "". Every call
 // is traced (Trace::javaCall), reached or not.
 //

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/base/Log.h"
+#include "platform/jni/JniClassCache.h"
 #include "platform/jni/JniReportCapture.h"
 #include "platform/jni/Utf16.h"
 
@@ -51,7 +52,11 @@ const char* kindText(JniReport::Kind kind) {
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { s_vm = vm; }
+// Class references made in another JavaVM mean nothing in this one.
+void JniHelper::setJavaVM(JavaVM* vm) {
+    JavaVM* old = s_vm.exchange(vm);
+    if (vm && old && vm != old) JniClassCache::forget();
+}
 
 JavaVM* JniHelper::getJavaVM() { return s_vm; }
 
@@ -72,10 +77,17 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
     if (!className || !methodName || !signature) return false;
     JNIEnv* env = getEnv();
     if (!env) return false;
-    jclass cls = env->FindClass(className);
-    if (!cls) {
-        env->ExceptionClear();  // NoClassDefFoundError
-        return false;
+    jclass cls = nullptr;
+    switch (JniClassCache::find(env, className, cls)) {
+        case JniClassCache::Lookup::Found: break;
+        case JniClassCache::Lookup::Absent: return false;
+        case JniClassCache::Lookup::NotListed:
+            cls = env->FindClass(className);
+            if (!cls) {
+                env->ExceptionClear();  // NoClassDefFoundError
+                return false;
+            }
+            break;
     }
     jmethodID id = env->GetStaticMethodID(cls, methodName, signature);
     if (!id) {

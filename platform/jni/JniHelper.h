@@ -1,8 +1,9 @@
 #pragma once
 // The engine's Java bridge: keeps the JavaVM, gives each thread its JNIEnv
 // (attaching threads on demand and detaching them when they end), looks up
-// static methods, converts strings and reports failures. Nothing is cached
-// between calls but the JavaVM itself.
+// static methods, converts strings and reports failures. Between calls it
+// keeps only the JavaVM and the class references of JniClassCache, which
+// the library-load hook fills; method ids are looked up at every call.
 #include <jni.h>
 
 #include <string>
@@ -15,6 +16,7 @@ namespace engine {
 
 class JniHelper {
 public:
+    // A different JavaVM than before drops the cached class references.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
 
@@ -22,8 +24,10 @@ public:
     // attached and is detached again when it ends. Null without a JavaVM.
     static JNIEnv* getEnv();
 
-    // Looks the static method up afresh. On failure any pending Java
-    // exception is cleared and `info` holds no reference.
+    // Looks the static method up afresh, in the class that JniClassCache
+    // keeps (none when it was absent at load) or else in the class found by
+    // name. On failure any pending Java exception is cleared and `info`
+    // holds no reference.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
                                     const char* methodName, const char* signature);
 

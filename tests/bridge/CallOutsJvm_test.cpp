@@ -2,9 +2,13 @@
 // static method is called with its arguments in order, the Java result comes
 // back, and nothing is left pending.
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
+#include "platform/engine/base/Log.h"
+#include "platform/jni/JniClassCache.h"
 #include "tests/bridge/CallOutTable.h"
 #include "tests/bridge/ExpectReport.h"
 #include "tests/platform/jni/JvmTest.h"
@@ -54,6 +58,21 @@ TEST_P(CallOutsOnJvm, JavaExceptionYieldsTheDefaultAndIsNotLeftPending) {
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_EQ(standIn.calls(), std::vector<std::string>{c.javaCall});
     expectOneReport(reports, JniReport::Kind::JavaException, c.className, c.methodName, c.signature, c.callOut);
+}
+
+TEST_P(CallOutsOnJvm, ReachesItsJavaMethodThroughTheClassKeptAtLoad) {
+    struct Release {
+        JNIEnv* env;
+        ~Release() { JniClassCache::release(env); }
+    } release{env};
+    LogCapture logs;
+    JniClassCache::load(env, JavaClassPaths::kAll, std::size(JavaClassPaths::kAll));
+    EXPECT_FALSE(logs.contains("is missing")) << "a listed class path names no class of the Java part";
+    const CallOutCase& c = GetParam();
+    const std::string expected = setAnswer(standIn, c);
+    EXPECT_EQ(c.invoke(), expected);
+    EXPECT_EQ(standIn.calls(), std::vector<std::string>{c.javaCall});
+    EXPECT_EQ(reports.count(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CallOutsOnJvm, ::testing::ValuesIn(callOutTable()),

@@ -54,7 +54,7 @@ const char* const kCallbacks[] = {
 };
 
 std::set<std::string> expectedExports() {
-    std::set<std::string> names{"JNI_OnLoad"};
+    std::set<std::string> names{"JNI_OnLoad", "JNI_OnUnload"};
     for (const CallOutCase& c : callOutTable()) names.insert(c.callOut);
     for (const char* name : kCallbacks) names.insert(name);
     return names;

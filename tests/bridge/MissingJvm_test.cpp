@@ -6,10 +6,15 @@
 #include "bridge/TavioAdsListener.h"
 #include "bridge/TavioAnalytics.h"
 #include "bridge/JavaCallOuts.h"
+#include "bridge/JavaClassPaths.h"
+#include "platform/engine/base/Log.h"
+#include "platform/jni/JniClassCache.h"
 #include "tests/bridge/CallOutTable.h"
 #include "tests/bridge/ExpectReport.h"
 #include "tests/bridge/TavioAdsTestAccess.h"
 #include "tests/platform/jni/JvmTest.h"
+
+#include <iterator>
 
 using namespace engine;
 
@@ -118,6 +123,32 @@ TEST_F(ClassesMissing, AnalyticsReportsEachCallOnce) {
         c.operation();
         expectNotFound(reports, "com/taviolab/library/FirebaseWrapper", c.method, c.signature, c.method);
     }
+}
+
+// As the library's load hook does it: the classes the Java part lacks are
+// logged once at load, and each call to them still answers its default and
+// makes its one report.
+TEST_F(ClassesMissing, ClassesAbsentAtLoadAreLoggedOnceAndTheirCallsAnswerDefaults) {
+    struct Release {
+        JNIEnv* env;
+        ~Release() { JniClassCache::release(env); }
+    } release{env};
+    LogCapture logs;
+    JniClassCache::load(env, JavaClassPaths::kAll, std::size(JavaClassPaths::kAll));
+    EXPECT_FALSE(env->ExceptionCheck());
+    // Of the listed classes only the interstitial wrapper with another signature is there.
+    EXPECT_EQ(JniClassCache::listedCount(), std::size(JavaClassPaths::kAll));
+    EXPECT_EQ(logs.count("is missing from the Java part"), std::size(JavaClassPaths::kAll) - 1);
+    EXPECT_FALSE(logs.contains("com/taviolab/library/AdMobInterstitialAdsWrapper is missing"));
+    for (int round = 0; round < 2; ++round) {
+        for (const CallOutCase& c : callOutTable()) {
+            reports.clear();
+            EXPECT_EQ(c.invoke(), defaultResultText(c.result)) << c.callOut;
+            expectNotFound(reports, c.className, c.methodName, c.signature, c.callOut);
+        }
+    }
+    EXPECT_EQ(logs.count("is missing from the Java part"), std::size(JavaClassPaths::kAll) - 1);
+    EXPECT_TRUE(standIn.calls().empty());
 }
 
 }  // namespace

@@ -168,6 +168,37 @@ TEST_F(TavioResButtonTest, DecorationGoesOnEveryPictureOfTheButton) {
     EXPECT_NE(button->getSelectedImage()->getChildren()[0], badge);
 }
 
+TEST_F(TavioResButtonTest, PictureDecorationCopiesKeepScaleTurnColourOrderAndVisibility) {
+    MenuItemSprite* button = TavioRes::createButton("ButtonHome.png", nullptr, 0, 0);
+    ASSERT_NE(button, nullptr);
+    writePng("internal/AdColor.png", 20, 20);
+    Sprite* badge = Sprite::create("internal/AdColor.png");
+    ASSERT_NE(badge, nullptr);
+    badge->setScaleX(0.5f);
+    badge->setScaleY(1.75f);
+    badge->setRotation(30.f);
+    badge->setColor(Color3B(10, 200, 30));
+    badge->setLocalZOrder(4);
+    badge->setVisible(false);
+    GlobalVar::addChildNodeToButton(badge, button, false, 0.f, 0.f);
+    const std::pair<const char*, Node*> images[] = {{"selected", button->getSelectedImage()},
+                                                    {"disabled", button->getDisabledImage()}};
+    for (const auto& [which, image] : images) {
+        SCOPED_TRACE(which);
+        ASSERT_EQ(image->getChildrenCount(), 1u);
+        Node* copy = image->getChildren()[0];
+        EXPECT_NE(copy, badge);
+        EXPECT_FLOAT_EQ(copy->getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(copy->getScaleY(), 1.75f);
+        EXPECT_FLOAT_EQ(copy->getRotation(), 30.f);
+        EXPECT_EQ(copy->getColor(), Color3B(10, 200, 30));
+        EXPECT_EQ(copy->getLocalZOrder(), 4);
+        EXPECT_FALSE(copy->isVisible());
+    }
+    EXPECT_EQ(badge->getParent(), button->getNormalImage());
+    EXPECT_EQ(badge->getLocalZOrder(), 4);
+}
+
 TEST_F(TavioResButtonTest, LabelDecorationKeepsItsPlaceInTheButtonsParent) {
     MenuItemSprite* button = TavioRes::createButton("ButtonHome.png", nullptr, 0, 0);
     ASSERT_NE(button, nullptr);

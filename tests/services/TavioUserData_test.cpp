@@ -147,9 +147,10 @@ TEST_F(TavioUserDataTest, StoredFormMatchesAnIndependentComputation) {
     TavioUserData::SaveStringData("long", longText);
     struct Case {
         std::string name, text;
-        size_t extraLetters;
-    } cases[] = {{"resourcespath", "/sdcard/Resources/", 0}, {"level", "-3", 0}, {"assetLoaded", "false", 3},
-                 {"volume", "0.500000", 0}, {"on", "true", 3}, {"long", longText, 0}};
+        bool isBool;
+    } cases[] = {{"resourcespath", "/sdcard/Resources/", false}, {"level", "-3", false},
+                 {"assetLoaded", "false", true}, {"volume", "0.500000", false}, {"on", "true", true},
+                 {"long", longText, false}};
     const std::string allowed = std::string(LK_USERDATA_ALPHABET).substr(0, 41);
     auto entries = raw();
     ASSERT_EQ(entries.size(), 6u);
@@ -160,16 +161,48 @@ TEST_F(TavioUserDataTest, StoredFormMatchesAnIndependentComputation) {
         for (int v : expectedNumbers(c.name, key)) keyForm += std::to_string(v) + "O";
         ASSERT_EQ(entries.count(keyForm), 1u);
         StoredForm value = parseStored(entries[keyForm]);
-        ASSERT_EQ(value.numbers.size(), c.text.size() + c.extraLetters);
-        std::vector<int> head(value.numbers.begin(), value.numbers.begin() + c.text.size());
-        EXPECT_SAME_QUIETLY(head, expectedNumbers(c.text, key));
+        std::string plain;
+        for (size_t i = 0; i < value.numbers.size(); ++i)
+            plain += static_cast<char>(value.numbers[i] ^ static_cast<unsigned char>(key[i % key.size()]));
+        // A bool is the word, three letters drawn like the separators, and the word again.
+        const size_t middle = c.isBool ? 3 : 0;
+        const std::string expected = c.isBool ? c.text + plain.substr(c.text.size(), middle) + c.text : c.text;
+        ASSERT_EQ(value.numbers.size(), expected.size());
+        EXPECT_SAME_QUIETLY(value.numbers, expectedNumbers(expected, key));
         for (char letter : value.letters) EXPECT_NE(allowed.find(letter), std::string::npos);
-        // A bool's three extra characters are letters drawn like the separators.
-        for (size_t i = c.text.size(); i < value.numbers.size(); ++i) {
-            const char plain = static_cast<char>(value.numbers[i] ^ static_cast<unsigned char>(key[i % key.size()]));
-            EXPECT_NE(allowed.find(plain), std::string::npos);
-        }
+        for (size_t i = c.text.size(); i < c.text.size() + middle; ++i)
+            EXPECT_NE(allowed.find(plain[i]), std::string::npos);
         EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor(c.name), keyForm);
+    }
+}
+
+TEST_F(TavioUserDataTest, BoolsOfTheEarlierAndTheCurrentFormBothReadBack) {
+    writeGoodKeyFiles();
+    TavioUserData::init();
+    ASSERT_TRUE(TavioUserData::usingRuntimeKey());
+    const std::string allowed = std::string(LK_USERDATA_ALPHABET).substr(0, 41);
+    auto valueForm = [&](const std::string& text) {
+        std::string out;
+        const std::vector<int> numbers = expectedNumbers(text, fixtureKey());
+        for (size_t i = 0; i < numbers.size(); ++i) out += std::to_string(numbers[i]) + allowed[(i * 7) % 41];
+        return out;
+    };
+    const std::string m = allowed.substr(3, 3);  // the three drawn letters
+    const struct {
+        const char* what;
+        std::string plain;
+        bool expected;
+    } cases[] = {
+        {"earlier true", "true" + m, true},
+        {"current true", "true" + m + "true", true},
+        {"earlier false", "false" + m, false},
+        {"current false", "false" + m + "false", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDefault::getInstance()->setStringForKey(TavioUserData::storedKeyFor("flag"), valueForm(c.plain));
+        EXPECT_EQ(TavioUserData::LoadBoolData("flag", !c.expected), c.expected);
+        EXPECT_EQ(TavioUserData::LoadBoolData("flag", c.expected), c.expected);
     }
 }
 
@@ -184,6 +217,25 @@ TEST_F(TavioUserDataTest, KeyArchiveIsWrittenAndReadInDirectoryOrder) {
     std::string expected;
     for (int v : expectedNumbers("k", fixtureKey())) expected += std::to_string(v) + "O";
     EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor("k"), expected);
+}
+
+TEST_F(TavioUserDataTest, EntriesOfExactlyTheMinimumSizesGiveTheRuntimeKey) {
+    const std::vector<uint8_t> first100 = keyBytes(100, 11), second3 = keyBytes(3, 60);
+    for (bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed);
+        TavioUserData::resetForTests();
+        writeKeyFiles({{"zz", first100, compressed}, {"aa", second3, compressed}});
+        TavioUserData::init();
+        EXPECT_TRUE(TavioUserData::usingRuntimeKey());
+        const std::string key =
+            std::string(second3.begin(), second3.end()) + std::string(first100.begin(), first100.end());
+        const std::string name(103, 'n');  // reaches the key's last byte
+        std::string expected;
+        for (int v : expectedNumbers(name, key)) expected += std::to_string(v) + "O";
+        EXPECT_SAME_QUIETLY(TavioUserData::storedKeyFor(name), expected);
+        TavioUserData::SaveStringData("k", "v");
+        EXPECT_EQ(TavioUserData::LoadStringData("k", ""), "v");
+    }
 }
 
 TEST_F(TavioUserDataTest, UnusableKeyFilesSelectTheFallbackKey) {

@@ -154,6 +154,7 @@ void Director::mainLoop(float dt) {
     _scheduler.beginTick();
     _actionManager.beginTick();
 
+    _mainThreadQueue.runPosted();
     processInput();
     _scheduler.update(dt);
     _actionManager.update(dt);
@@ -351,6 +352,7 @@ void Director::purge() {
     for (Touch* t : _spareTouches) t->release();
     _spareTouches.clear();
     _input.clear();
+    _mainThreadQueue.clear();
     _scheduler.unscheduleAll();
     _actionManager.removeAllActions();
     _eventDispatcher.removeAllEventListeners();

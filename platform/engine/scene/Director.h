@@ -4,6 +4,8 @@
 //
 // Time moves only when the caller steps the director: mainLoop(dt) runs one
 // tick, in this fixed order:
+//   0. tasks posted to the main thread (postToMainThread, from any thread),
+//      in the order posted; tasks posted meanwhile wait for the next tick,
 //   1. queued input (touches, then keys, in the order queued; dropped while a
 //      transition runs),
 //   2. schedules, then actions,
@@ -15,7 +17,7 @@
 // then the autorelease pool is drained. Actions and schedules started at any
 // point of a tick (an input handler, a schedule, a call step, a scene's
 // onEnter) first advance on the next tick. While stopped (stopAnimation) or
-// ended, a tick does nothing.
+// ended, a tick does nothing (posted tasks wait; ending drops them).
 //
 // Memory: create() functions return autoreleased objects (one release at the
 // end of the tick, or at PoolManager::drain()); addChild, runAction, the
@@ -36,6 +38,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/base/Ref.h"
@@ -43,6 +46,7 @@
 #include "platform/engine/scene/ActionManager.h"
 #include "platform/engine/scene/Event.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/scene/MainThreadQueue.h"
 #include "platform/engine/scene/Scheduler.h"
 
 namespace engine {
@@ -55,9 +59,9 @@ class TransitionScene;
 class Director {
 public:
     static Director* getInstance();
-    // Tears down scenes, schedules, actions, listeners, input, deferred
-    // removals, flags and geometry back to their defaults and drains the
-    // autorelease pool. Tick hooks stay (they belong to engine services).
+    // Tears down scenes, schedules, actions, listeners, input, posted tasks,
+    // deferred removals, flags and geometry back to their defaults and drains
+    // the autorelease pool. Tick hooks stay (they belong to engine services).
     static void resetForTests();
 
     // --- scenes ----------------------------------------------------------
@@ -92,6 +96,11 @@ public:
     // id for removeTickHook.
     int addTickHook(const std::function<void(float)>& hook);
     void removeTickHook(int id);
+
+    // The one way from another thread into scene state: the task runs on the
+    // main thread in phase 0 of the next tick. Thread-safe.
+    void postToMainThread(std::function<void()> task) { _mainThreadQueue.post(std::move(task)); }
+    MainThreadQueue* getMainThreadQueue() { return &_mainThreadQueue; }
 
     // --- flags -----------------------------------------------------------
     void setDepthTest(bool on) { _depthTest = on; }
@@ -178,6 +187,7 @@ private:
     Scheduler _scheduler;
     ActionManager _actionManager;
     EventDispatcher _eventDispatcher;
+    MainThreadQueue _mainThreadQueue;
 
     Scene* _runningScene = nullptr;      // retained
     TransitionScene* _transition = nullptr;  // retained

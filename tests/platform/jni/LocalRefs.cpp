@@ -4,9 +4,15 @@
 
 namespace {
 
-jint JNICALL countLocal(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong, jlong*,
+struct Tally {
+    jvmtiHeapReferenceKind kind;
+    long count;
+};
+
+jint JNICALL countRoots(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong, jlong*,
                         jlong*, jint, void* data) {
-    if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++*static_cast<long*>(data);
+    auto* tally = static_cast<Tally*>(data);
+    if (kind == tally->kind) ++tally->count;
     return 0;  // roots only: follow nothing further
 }
 
@@ -24,12 +30,18 @@ jvmtiEnv* heapWalker(JavaVM* vm) {
 
 }  // namespace
 
-long LocalRefs::count(JavaVM* vm) {
+namespace {
+long countOf(JavaVM* vm, jvmtiHeapReferenceKind kind) {
     jvmtiEnv* jvmti = vm ? heapWalker(vm) : nullptr;
     if (!jvmti) return -1;
     jvmtiHeapCallbacks callbacks{};
-    callbacks.heap_reference_callback = &countLocal;
-    long locals = 0;
-    if (jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &locals) != JVMTI_ERROR_NONE) return -1;
-    return locals;
+    callbacks.heap_reference_callback = &countRoots;
+    Tally tally{kind, 0};
+    if (jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &tally) != JVMTI_ERROR_NONE) return -1;
+    return tally.count;
 }
+}  // namespace
+
+long LocalRefs::count(JavaVM* vm) { return countOf(vm, JVMTI_HEAP_REFERENCE_JNI_LOCAL); }
+
+long LocalRefs::globalCount(JavaVM* vm) { return countOf(vm, JVMTI_HEAP_REFERENCE_JNI_GLOBAL); }

@@ -8,4 +8,6 @@ class LocalRefs {
 public:
     // -1 when JVMTI or its heap walk is not available.
     static long count(JavaVM* vm);
+    // The JNI global references, counted the same way.
+    static long globalCount(JavaVM* vm);
 };

@@ -4,13 +4,26 @@ namespace {
 constexpr const char* kRecorder = "com/taviolab/stub/Recorder";
 }
 
-StandIn::StandIn(JNIEnv* env) : _env(env) {}
+StandIn::StandIn(JNIEnv* env, jobject classLoader) : _env(env), _classLoader(classLoader) {}
 
-jclass StandIn::recorder() {
-    jclass cls = _env->FindClass(kRecorder);
-    check("FindClass Recorder");
-    return cls;
+jclass StandIn::findClass(const char* className) {
+    if (!_classLoader) {
+        jclass cls = _env->FindClass(className);
+        return check("FindClass") ? cls : nullptr;
+    }
+    std::string dotted = className;
+    for (char& c : dotted)
+        if (c == '/') c = '.';
+    jclass loaderClass = _env->GetObjectClass(_classLoader);
+    jmethodID loadClass = _env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    _env->DeleteLocalRef(loaderClass);
+    jstring name = str(dotted);
+    auto cls = static_cast<jclass>(_env->CallObjectMethod(_classLoader, loadClass, name));
+    _env->DeleteLocalRef(name);
+    return check("ClassLoader.loadClass") ? cls : nullptr;
 }
+
+jclass StandIn::recorder() { return findClass(kRecorder); }
 
 bool StandIn::check(const char* what) {
     if (!_env->ExceptionCheck()) return true;
@@ -135,8 +148,8 @@ void StandIn::setThrows(const std::string& key) {
 }
 
 bool StandIn::loadLibrary(const std::string& path) {
-    jclass cls = _env->FindClass("com/taviolab/stub/NativeLoader");
-    if (!check("FindClass NativeLoader")) return false;
+    jclass cls = findClass("com/taviolab/stub/NativeLoader");
+    if (!cls) return false;
     jstring jpath = str(path);
     _env->CallStaticVoidMethod(cls, _env->GetStaticMethodID(cls, "load", "(Ljava/lang/String;)V"), jpath);
     const bool ok = check("NativeLoader.load");
@@ -146,8 +159,8 @@ bool StandIn::loadLibrary(const std::string& path) {
 }
 
 bool StandIn::callStaticVoid(const char* className, const char* method) {
-    jclass cls = _env->FindClass(className);
-    if (!check("FindClass")) return false;
+    jclass cls = findClass(className);
+    if (!cls) return false;
     jmethodID id = _env->GetStaticMethodID(cls, method, "()V");
     bool ok = check("GetStaticMethodID");
     if (ok) {

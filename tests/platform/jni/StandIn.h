@@ -10,7 +10,9 @@
 
 class StandIn {
 public:
-    explicit StandIn(JNIEnv* env);
+    // With a class loader, the stand-in's classes are loaded through it
+    // (ClassLoader.loadClass); otherwise they are found by name.
+    explicit StandIn(JNIEnv* env, jobject classLoader = nullptr);
 
     void reset();
     // Calls in order, as "class/path.method(args)" with texts quoted.
@@ -32,6 +34,9 @@ public:
     bool pendingException() const;
     const std::string& lastError() const { return _lastError; }
 
+    // A local reference to the class, or null (the error kept).
+    jclass findClass(const char* className);
+
 private:
     jclass recorder();
     bool check(const char* what);
@@ -40,5 +45,6 @@ private:
     void callSetter(const char* name, const char* signature, const std::string& key, jvalue value);
 
     JNIEnv* _env;
+    jobject _classLoader;
     std::string _lastError;
 };

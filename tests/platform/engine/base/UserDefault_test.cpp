@@ -1,6 +1,12 @@
 #include "platform/engine/base/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/base/Log.h"
@@ -10,6 +16,23 @@ using engine::FileUtils;
 using engine::UserDefault;
 
 namespace {
+
+// Runs `body` in a forked child whose files may grow to `limit` bytes at most
+// (a full disk as the file system reports it: writes past the limit fail
+// with EFBIG, SIGXFSZ ignored). Answers the child's exit code, or -1.
+int withFileSizeLimit(rlim_t limit, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) ::_exit(90);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -161,6 +184,33 @@ TEST_F(UserDefaultTest, UnwritableFolderLogsAndKeepsTheValueInMemory) {
     EXPECT_TRUE(logs.contains("could not write"));
     EXPECT_EQ(ud->getIntegerForKey("x"), 4);
     EXPECT_FALSE(ud->flush());
+}
+
+TEST_F(UserDefaultTest, AWriteTheFileSystemCutsShortAnswersFalseAndKeepsTheOldFile) {
+    ud->setStringForKey("kept", "old value");
+    ud->setIntegerForKey("n", 1);
+    const std::vector<uint8_t> before = lktest::readFile(path());
+    ASSERT_FALSE(before.empty());
+    const std::string big(4096, 'x');
+    // Cut at nothing, mid-way through the old size, and just short of the new file.
+    for (rlim_t limit : {rlim_t{0}, rlim_t{before.size() / 2}, rlim_t{big.size()}}) {
+        SCOPED_TRACE(limit);
+        const int code = withFileSizeLimit(limit, [&] {
+            engine::LogCapture logs;
+            ud->setStringForKey("kept", big);
+            ud->setIntegerForKey("n", 2);
+            if (ud->flush()) return 1;
+            if (FileUtils::getInstance()->writeStringToFile(big + "y", path())) return 2;
+            if (!logs.contains("could not write")) return 3;
+            return 0;
+        });
+        EXPECT_EQ(code, 0) << "1: flush answered true, 2: a cut write answered true, 3: nothing logged";
+        EXPECT_EQ(lktest::readFile(path()), before);
+        EXPECT_EQ(tmp.listFiles(), std::vector<std::string>{"w/UserDefault.txt"});
+    }
+    ud->reloadForTests();
+    EXPECT_EQ(ud->getStringForKey("kept"), "old value");
+    EXPECT_EQ(ud->getIntegerForKey("n"), 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -141,6 +143,72 @@ TEST_F(CompositeTest, SpawnEndsWithItsLongestAction) {
     tick(0.25f);
     EXPECT_EQ(n->getScale(), 2.f);
     EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+}
+
+// A one-second spawn whose actions end at different times: a call at its
+// start, a move done at 0.5, a turn done at 1.0 and a call at 0.25. (Within
+// one tick a spawn moves its actions in their order.)
+Spawn* lapSpawn(const std::function<CallFunc*(const std::string&)>& mark) {
+    return Spawn::create(mark("start"), MoveBy::create(0.5f, Vec2(10, 0)), RotateBy::create(1.0f, 90),
+                         Sequence::create(DelayTime::create(0.25f), mark("quarter")));
+}
+
+struct SpawnLapCase {
+    const char* name;
+    std::function<Action*(Spawn*)> wrap;
+};
+
+void PrintTo(const SpawnLapCase& c, std::ostream* os) { *os << c.name; }
+
+class SpawnLapTest : public CompositeTest, public ::testing::WithParamInterface<SpawnLapCase> {
+protected:
+    std::function<CallFunc*(const std::string&)> marker() {
+        return [this](const std::string& what) { return mark(what); };
+    }
+    size_t count(const std::string& what) const { return std::count(log.begin(), log.end(), what); }
+};
+
+TEST_P(SpawnLapTest, EveryLapRunsAllItsActionsAfresh) {
+    Node* n = addNode();
+    n->runAction(GetParam().wrap(lapSpawn(marker())));
+    ticks(45);  // 0.75 into the first lap
+    EXPECT_EQ(n->getPositionX(), 10.f);
+    EXPECT_NEAR(n->getRotation(), 67.5f, 1e-2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter"}));
+    ticks(60);  // 0.75 into the second lap
+    EXPECT_EQ(n->getPositionX(), 20.f);
+    EXPECT_NEAR(n->getRotation(), 157.5f, 1e-2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "start", "quarter"}));
+    tick(1.0f);  // one long tick: 0.75 into the third lap
+    EXPECT_EQ(n->getPositionX(), 30.f);
+    EXPECT_NEAR(n->getRotation(), 247.5f, 1e-2f);
+    EXPECT_EQ(count("start"), 3u);
+    EXPECT_EQ(count("quarter"), 3u);
+}
+
+TEST_P(SpawnLapTest, OneLongTickRunsEveryLapThatFallsDue) {
+    Node* n = addNode();
+    n->runAction(GetParam().wrap(lapSpawn(marker())));
+    tick(2.6f);
+    EXPECT_EQ(n->getPositionX(), 30.f);
+    EXPECT_NEAR(n->getRotation(), 234.f, 1e-2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "start", "quarter", "start", "quarter"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrappers, SpawnLapTest,
+    ::testing::Values(SpawnLapCase{"repeat", [](Spawn* s) -> Action* { return Repeat::create(s, 4); }},
+                      SpawnLapCase{"repeatForever", [](Spawn* s) -> Action* { return RepeatForever::create(s); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CompositeTest, RepeatedSpawnEndsAfterItsLastLap) {
+    Node* n = addNode();
+    n->runAction(Repeat::create(lapSpawn([this](const std::string& what) { return mark(what); }), 2));
+    ticks(150);
+    EXPECT_EQ(n->getPositionX(), 20.f);
+    EXPECT_EQ(n->getRotation(), 180.f);
+    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(CompositeTest, ButtonFeedbackEndsAtRestScaleThenCalls) {

@@ -39,6 +39,16 @@ ActionInterval* sineInOut(ActionInterval* a) { return EaseSineInOut::create(a); 
 ActionInterval* backIn(ActionInterval* a) { return EaseBackIn::create(a); }
 ActionInterval* backOut(ActionInterval* a) { return EaseBackOut::create(a); }
 ActionInterval* bounceOut(ActionInterval* a) { return EaseBounceOut::create(a); }
+ActionInterval* bounceIn(ActionInterval* a) { return EaseBounceIn::create(a); }
+
+// Penner's bounce-out, written out here apart from the engine's.
+float pennerBounceOut(double t) {
+    const double n = 7.5625, d = 2.75;
+    if (t < 1 / d) return static_cast<float>(n * t * t);
+    if (t < 2 / d) return static_cast<float>(n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75);
+    if (t < 2.5 / d) return static_cast<float>(n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375);
+    return static_cast<float>(n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375);
+}
 ActionInterval* elasticOut(ActionInterval* a) { return EaseElasticOut::create(a); }
 ActionInterval* elasticOut45(ActionInterval* a) { return EaseElasticOut::create(a, 0.45f); }
 
@@ -61,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{"bounceOut_firstBounce", bounceOut, 1.f / 2.75f * 1.5f, 0.75f},
         EaseCase{"bounceOut_half", bounceOut, 0.5f, 0.765625f},
         EaseCase{"bounceOut_end", bounceOut, 1.f, 1.f},
+        // The third and fourth segments (from 2 / 2.75 and from 2.5 / 2.75).
+        EaseCase{"bounceOut_thirdSegment", bounceOut, 0.8f, pennerBounceOut(0.8)},
+        EaseCase{"bounceOut_fourthSegment", bounceOut, 0.95f, pennerBounceOut(0.95)},
+        EaseCase{"bounceOut_fourthSegmentLate", bounceOut, 0.98f, pennerBounceOut(0.98)},
+        EaseCase{"bounceIn_mirrorsTheFourth", bounceIn, 0.05f, 1.f - pennerBounceOut(0.95)},
+        EaseCase{"bounceIn_mirrorsTheThird", bounceIn, 0.2f, 1.f - pennerBounceOut(0.8)},
         EaseCase{"elasticOut_overshoot", elasticOut, 0.15f, 1.f + std::pow(2.f, -1.5f)},
         EaseCase{"elasticOut_settles", elasticOut, 0.9f, 1.f + std::pow(2.f, -9.f) * std::sin(0.825f * 2 * kPi / 0.3f)},
         // With a period of 0.45 the first crest comes at t = 0.45 / 2.

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,122 @@ TEST_F(EventTest, RepeatedBeganWithoutEndStartsAFreshTouch) {
     director->queueTouchEnded(0, Vec2());  // already ended: ignored
     tick();
     EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:began", "n:ended"}));
+}
+
+// A listener that stops the event in one phase keeps every lower listener
+// from that event; the next event goes out afresh.
+struct StopCase {
+    const char* name;
+    EventTouch::EventCode stopsIn;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopPropagationTest : public EventTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopPropagationTest, LowerListenersDoNotGetTheStoppedTouch) {
+    const StopCase& c = GetParam();
+    Node* bottom = addNode();
+    Node* top = addNode();
+    listen(bottom, "bottom", true, false);
+    auto* upper = listen(top, "top", true, false);  // claims, never swallows
+    auto stopIn = [&](EventTouch::EventCode code, const char* phase) {
+        return [this, &c, code, phase](Touch*, Event* event) {
+            calls.push_back(std::string("top:") + phase);
+            if (c.stopsIn == code) event->stopPropagation();
+        };
+    };
+    upper->onTouchBegan = [this, &c](Touch*, Event* event) {
+        calls.push_back("top:began");
+        if (c.stopsIn == EventTouch::EventCode::BEGAN) event->stopPropagation();
+        return true;
+    };
+    upper->onTouchMoved = stopIn(EventTouch::EventCode::MOVED, "moved");
+    upper->onTouchEnded = stopIn(EventTouch::EventCode::ENDED, "ended");
+    director->queueTouchBegan(0, Vec2(1, 1));
+    director->queueTouchMoved(0, Vec2(2, 2));
+    director->queueTouchEnded(0, Vec2(3, 3));
+    tick();
+    EXPECT_EQ(calls, c.expected);
+    // The stop belonged to that touch only.
+    calls.clear();
+    upper->onTouchBegan = [this](Touch*, Event*) {
+        calls.push_back("top:began");
+        return false;
+    };
+    tap(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"top:began", "bottom:began", "bottom:ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, StopPropagationTest,
+    ::testing::Values(
+        // Stopped at its start: the lower listener never sees nor claims the touch.
+        StopCase{"began", EventTouch::EventCode::BEGAN, {"top:began", "top:moved", "top:ended"}},
+        StopCase{"moved",
+                 EventTouch::EventCode::MOVED,
+                 {"top:began", "bottom:began", "top:moved", "top:ended", "bottom:ended"}},
+        StopCase{"ended",
+                 EventTouch::EventCode::ENDED,
+                 {"top:began", "bottom:began", "top:moved", "bottom:moved", "top:ended"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventTest, TouchStoppedByADecliningListenerStillStopsHere) {
+    Node* bottom = addNode();
+    Node* top = addNode();
+    listen(bottom, "bottom", true, true);
+    auto* upper = listen(top, "top", false, false);
+    upper->onTouchBegan = [this](Touch*, Event* event) {
+        calls.push_back("top:began");
+        event->stopPropagation();
+        return false;
+    };
+    tap();
+    EXPECT_EQ(calls, (std::vector<std::string>{"top:began"}));
+}
+
+TEST_F(EventTest, ADialogThatStopsTheBackKeyKeepsItFromTheScreenBelow) {
+    std::vector<std::string> keys;
+    auto keyListener = [&](Node* node, const std::string& name, bool stops) {
+        auto* k = EventListenerKeyboard::create();
+        auto handler = [&keys, name, stops](const char* phase) {
+            return [&keys, name, stops, phase](EventKeyboard::KeyCode, Event* event) {
+                keys.push_back(name + ":" + phase);
+                if (stops) event->stopPropagation();
+            };
+        };
+        k->onKeyPressed = handler("pressed");
+        k->onKeyReleased = handler("released");
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(k, node);
+        return k;
+    };
+    Node* screen = addNode();
+    Node* dialog = Node::create();
+    screen->addChild(dialog);  // drawn above the screen
+    keyListener(screen, "screen", false);
+    auto* onDialog = keyListener(dialog, "dialog", true);
+    director->queueKeyPressed(EventKeyboard::KeyCode::KEY_BACK);
+    director->queueKeyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    tick();
+    EXPECT_EQ(keys, (std::vector<std::string>{"dialog:pressed", "dialog:released"}));
+    // Once the dialog lets keys pass, the screen gets the next press.
+    keys.clear();
+    onDialog->onKeyReleased = [&keys](EventKeyboard::KeyCode, Event*) { keys.push_back("dialog:released"); };
+    director->queueKeyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    tick();
+    EXPECT_EQ(keys, (std::vector<std::string>{"dialog:released", "screen:released"}));
+    // A fixed listener below 0 comes first and may stop the key for everyone.
+    keys.clear();
+    auto* first = EventListenerKeyboard::create();
+    first->onKeyReleased = [&keys](EventKeyboard::KeyCode, Event* event) {
+        keys.push_back("first:released");
+        event->stopPropagation();
+    };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(first, -1);
+    director->queueKeyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    tick();
+    EXPECT_EQ(keys, (std::vector<std::string>{"first:released"}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "platform/engine/scene/EventListener.h"
@@ -85,6 +87,44 @@ TEST_F(ScheduleTest, RepeatAndDelay) {
     ticks(10, 0.5f);
     EXPECT_EQ(calls, 3);
 }
+
+// The runs after the delayed first one fall due every interval from the
+// delay's due time, not from the tick that ran it late.
+struct DelayedCase {
+    const char* name;
+    float delay;
+    float interval;
+    float dt;
+    int ticks;
+};
+
+void PrintTo(const DelayedCase& c, std::ostream* os) { *os << c.name; }
+
+class DelayedRepeatTest : public SceneTest, public ::testing::WithParamInterface<DelayedCase> {};
+
+TEST_P(DelayedRepeatTest, IntervalsCountFromTheDelaysDueTime) {
+    const DelayedCase& c = GetParam();
+    Node* n = addNode();
+    int calls = 0;
+    n->schedule([&](float) { ++calls; }, c.interval, Scheduler::REPEAT_FOREVER, c.delay, "r");
+    for (int i = 1; i <= c.ticks; ++i) {
+        tick(c.dt);
+        const double now = static_cast<double>(c.dt) * i;
+        const int due = now < c.delay ? 0 : 1 + static_cast<int>(std::floor((now - c.delay) / c.interval + 1e-6));
+        EXPECT_EQ(calls, due) << "after " << now << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelayedRepeatTest,
+    ::testing::Values(
+        // 0.7-second ticks: the delay of 1 runs at 1.4, the next two are due at 1.5 and 2.0.
+        DelayedCase{"tickOvershootsTheDelay", 1.0f, 0.5f, 0.7f, 8},
+        // The second run is due at 1.3 (not 1.45) and comes with the tick at 1.35.
+        DelayedCase{"overshootShortensTheFirstInterval", 0.3f, 1.0f, 0.45f, 9},
+        // One long tick runs the delayed run and the intervals due after it.
+        DelayedCase{"longTickCoversDelayAndIntervals", 1.0f, 0.25f, 1.6f, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleTest, SchedulesWaitUntilTheNodeRuns) {
     RefPtr<Node> n(Node::create());
