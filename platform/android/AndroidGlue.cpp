@@ -1,6 +1,7 @@
 #include "platform/android/AndroidGlue.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/android/TraceObservers.h"
 #include "platform/engine/app/Application.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Random.h"
 #include "platform/engine/base/Trace.h"
+#include "platform/engine/net/HttpClient.h"
+#include "platform/engine/net/RecordingHttpTransport.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/scene/Director.h"
 
@@ -44,6 +47,12 @@ bool AndroidGlue::setTrace(const std::string& path) {
     if (Trace::open(path)) return true;
     log("AndroidGlue: trace file %s could not be opened", path.c_str());
     return false;
+}
+
+void AndroidGlue::setOffline(bool offline) {
+    std::shared_ptr<HttpTransport> transport;
+    if (offline) transport = std::make_shared<RecordingHttpTransport>();
+    HttpClient::getInstance()->setTransport(transport);  // null: the network again
 }
 
 void AndroidGlue::setSeed(uint32_t seed) { RandomEngine::seed(seed); }

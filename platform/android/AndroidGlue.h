@@ -3,7 +3,7 @@
 // activity ask of the native side, in plain C++ (the JNI natives in
 // EngineGlueNatives.cpp only convert their arguments). Main (GL) thread only.
 //
-// Order of use: paths, trace and seed (optional), then init() once the
+// Order of use: paths, trace, offline and seed (optional), then init() once the
 // surface exists, then render() once per frame with the frame's time, with
 // touches, keys, pause and resume in between. The trace clock is the sum of
 // the frame times given, so it goes on while the director is stopped.
@@ -20,6 +20,9 @@ public:
     static void setPaths(const std::string& assetsRoot, const std::string& writablePath);
     // Opens the trace file; empty closes it. False when it cannot be made.
     static bool setTrace(const std::string& path);
+    // Offline: HTTP requests go to a recording transport instead of the
+    // network (a headless host's runs reach nobody and stay repeatable).
+    static void setOffline(bool offline);
     // Seeds the engine's random generator (the C library's rand() is left
     // alone, as on the device).
     static void setSeed(uint32_t seed);

@@ -36,6 +36,10 @@ JNIEXPORT jboolean JNICALL Java_com_taviolab_stub_EngineGlue_nativeSetTrace(JNIE
     return AndroidGlue::setTrace(textOf(env, path)) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT void JNICALL Java_com_taviolab_stub_EngineGlue_nativeSetOffline(JNIEnv*, jclass, jboolean offline) {
+    AndroidGlue::setOffline(offline == JNI_TRUE);
+}
+
 JNIEXPORT void JNICALL Java_com_taviolab_stub_EngineGlue_nativeSetSeed(JNIEnv*, jclass, jlong seed) {
     AndroidGlue::setSeed(static_cast<uint32_t>(seed));
 }

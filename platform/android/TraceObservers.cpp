@@ -12,15 +12,18 @@
 
 namespace engine {
 
+// Safe to call again: presenters installed since are wrapped too, and
+// nothing is wrapped twice.
 void TraceObservers::install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
     Director::getInstance()->setSceneObserver([](Scene* scene) { Trace::scene(SceneName::of(scene)); });
-    SimpleAudioEngine::setSharedBackend(
-        std::make_shared<TracingAudioBackend>(std::make_shared<RecordingAudioBackend>()));
-    UrlOpener::setCurrent(std::make_shared<TracingUrlOpener>(UrlOpener::current()));
-    MessageBoxPresenter::setCurrent(std::make_shared<TracingMessageBox>(MessageBoxPresenter::current()));
+    static const auto audio = std::make_shared<TracingAudioBackend>(std::make_shared<RecordingAudioBackend>());
+    SimpleAudioEngine::setSharedBackend(audio);
+    std::shared_ptr<UrlOpener> opener = UrlOpener::current();
+    if (!dynamic_cast<TracingUrlOpener*>(opener.get()))
+        UrlOpener::setCurrent(std::make_shared<TracingUrlOpener>(opener));
+    std::shared_ptr<MessageBoxPresenter> boxes = MessageBoxPresenter::current();
+    if (!dynamic_cast<TracingMessageBox*>(boxes.get()))
+        MessageBoxPresenter::setCurrent(std::make_shared<TracingMessageBox>(boxes));
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ std::string DirectGlue::load(const std::string& library) {
     std::string missing;
     find(_library, "nativeSetPaths", _setPaths, missing);
     find(_library, "nativeSetTrace", _setTrace, missing);
+    find(_library, "nativeSetOffline", _setOffline, missing);
     find(_library, "nativeSetSeed", _setSeed, missing);
     find(_library, "nativeInit", _init, missing);
     find(_library, "nativeRender", _render, missing);
@@ -50,6 +51,7 @@ void DirectGlue::setPaths(const std::string& assetsRoot, const std::string& writ
 }
 
 bool DirectGlue::setTrace(const std::string& path) { return _setTrace(nullptr, nullptr, text(path)) == JNI_TRUE; }
+void DirectGlue::setOffline(bool offline) { _setOffline(nullptr, nullptr, offline ? JNI_TRUE : JNI_FALSE); }
 void DirectGlue::setSeed(uint32_t seed) { _setSeed(nullptr, nullptr, static_cast<jlong>(seed)); }
 void DirectGlue::init(int width, int height) { _init(nullptr, nullptr, width, height); }
 void DirectGlue::render(float dt) { _render(nullptr, nullptr, dt); }

@@ -13,6 +13,7 @@ public:
     std::string load(const std::string& library) override;
     void setPaths(const std::string& assetsRoot, const std::string& writablePath) override;
     bool setTrace(const std::string& path) override;
+    void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
     void init(int width, int height) override;
     void render(float dt) override;
@@ -29,6 +30,7 @@ private:
     using Plain = void (*)(JNIEnv*, jclass);
     using Texts = void (*)(JNIEnv*, jclass, jstring, jstring);
     using TextAnswer = jboolean (*)(JNIEnv*, jclass, jstring);
+    using Flag = void (*)(JNIEnv*, jclass, jboolean);
     using Seed = void (*)(JNIEnv*, jclass, jlong);
     using Size = void (*)(JNIEnv*, jclass, jint, jint);
     using Frame = void (*)(JNIEnv*, jclass, jfloat);
@@ -41,6 +43,7 @@ private:
     void* _library = nullptr;
     Texts _setPaths = nullptr;
     TextAnswer _setTrace = nullptr;
+    Flag _setOffline = nullptr;
     Seed _setSeed = nullptr;
     Size _init = nullptr;
     Frame _render = nullptr;

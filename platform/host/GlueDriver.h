@@ -16,6 +16,7 @@ public:
 
     virtual void setPaths(const std::string& assetsRoot, const std::string& writablePath) = 0;
     virtual bool setTrace(const std::string& path) = 0;
+    virtual void setOffline(bool offline) = 0;
     virtual void setSeed(uint32_t seed) = 0;
     virtual void init(int width, int height) = 0;
     virtual void render(float dt) = 0;

@@ -40,6 +40,8 @@ HostRunResult HostRun::run(const HostOptions& options, const std::vector<ScriptS
         result.traceOpen = glue.setTrace(options.trace);
         if (!result.traceOpen) messages << "lumakisa: the trace " << options.trace << " could not be opened\n";
     }
+    // Headless runs reach no server: requests are traced and recorded only.
+    if (options.headless) glue.setOffline(true);
     if (options.seed) glue.setSeed(*options.seed);
     glue.init(kSurfaceWidth, kSurfaceHeight);
 

@@ -75,6 +75,7 @@ std::string JavaGlue::findMethods() {
     const Entry entries[] = {
         {&_m.setPaths, "nativeSetPaths", "(Ljava/lang/String;Ljava/lang/String;)V"},
         {&_m.setTrace, "nativeSetTrace", "(Ljava/lang/String;)Z"},
+        {&_m.setOffline, "nativeSetOffline", "(Z)V"},
         {&_m.setSeed, "nativeSetSeed", "(J)V"},
         {&_m.init, "nativeInit", "(II)V"},
         {&_m.render, "nativeRender", "(F)V"},
@@ -139,6 +140,11 @@ void JavaGlue::setPaths(const std::string& assetsRoot, const std::string& writab
 }
 
 bool JavaGlue::setTrace(const std::string& path) { return answer(_m.setTrace, path); }
+
+void JavaGlue::setOffline(bool offline) {
+    _env->CallStaticVoidMethod(_glue, _m.setOffline, static_cast<jboolean>(offline ? JNI_TRUE : JNI_FALSE));
+    failed("going offline");
+}
 
 void JavaGlue::setSeed(uint32_t seed) {
     _env->CallStaticVoidMethod(_glue, _m.setSeed, static_cast<jlong>(seed));

@@ -16,6 +16,7 @@ public:
     std::string load(const std::string& library) override;
     void setPaths(const std::string& assetsRoot, const std::string& writablePath) override;
     bool setTrace(const std::string& path) override;
+    void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
     void init(int width, int height) override;
     void render(float dt) override;
@@ -30,7 +31,7 @@ public:
 
 private:
     struct Methods {
-        jmethodID setPaths, setTrace, setSeed, init, render, touchBegan, touchMoved, touchEnded, key, pause,
+        jmethodID setPaths, setTrace, setOffline, setSeed, init, render, touchBegan, touchMoved, touchEnded, key, pause,
             resume, screenshot, isEnded;
     };
 

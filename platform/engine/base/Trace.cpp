@@ -114,6 +114,16 @@ void Trace::settle() {
     s_wanted = false;
 }
 
+void Trace::reset() {
+    Sink& s = sink();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    closeFile(s);
+    s.held.clear();
+    s.state = State::Holding;
+    s_wanted = true;
+    s_time = 0.0;
+}
+
 bool Trace::isOpen() {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -64,6 +64,8 @@ public:
 
 private:
     friend struct TraceTestAccess;
+    // Back to the state at load: holding, time 0, no file.
+    static void reset();
 };
 
 }  // namespace engine

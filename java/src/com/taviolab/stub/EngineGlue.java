@@ -13,6 +13,8 @@ public final class EngineGlue {
 
     public static native boolean nativeSetTrace(String path);
 
+    public static native void nativeSetOffline(boolean offline);
+
     public static native void nativeSetSeed(long seed);
 
     public static native void nativeInit(int width, int height);
