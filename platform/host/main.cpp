@@ -31,18 +31,20 @@ std::string folder(const std::string& path) {
     return full;
 }
 
-std::string besideHost(const char* name) {
+// Where the host itself lies: /proc's link, else the path it was started by.
+std::string besideHost(const char* name, const char* argv0) {
     std::error_code ignored;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+    fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+    if (self.empty() && argv0) self = fs::absolute(argv0, ignored);
     return (self.empty() ? fs::path(name) : self.parent_path() / name).string();
 }
 
-void makeAbsolute(HostOptions& options) {
+void makeAbsolute(HostOptions& options, const char* argv0) {
     options.assets = folder(options.assets);
     options.data = folder(options.data);
     options.trace = absolute(options.trace);
     for (ScreenshotAt& shot : options.screenshots) shot.file = absolute(shot.file);
-    options.library = options.library.empty() ? besideHost("liblumakisa.so") : absolute(options.library);
+    options.library = options.library.empty() ? besideHost("liblumakisa.so", argv0) : absolute(options.library);
     options.jar = options.jar.empty() ? std::string(LK_HOST_JAR) : absolute(options.jar);
 }
 
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
         (error.empty() ? std::cout : std::cerr) << HostOptionsParser::usage();
         return error.empty() ? 0 : 2;
     }
-    makeAbsolute(options);
+    makeAbsolute(options, argv[0]);
 
     std::vector<ScriptStep> steps;
     if (!options.script.empty()) {
