@@ -1,5 +1,6 @@
 #include "platform/android/AndroidGlue.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -86,7 +87,7 @@ void AndroidGlue::init(int width, int height) {
 
 void AndroidGlue::render(float dt) {
     if (!s_launched) return;
-    if (!(dt >= 0.f) || dt > 1.f) dt = 0.f;  // a stalled or broken clock moves nothing
+    if (!(dt >= 0.f) || std::isinf(dt)) dt = 0.f;  // as the director counts a broken frame time
     s_clock += dt;
     Trace::setTime(s_clock);
     Director* director = Director::getInstance();

@@ -32,13 +32,15 @@ std::string JavaGlue::startJvm() {
     auto create = reinterpret_cast<Create>(dlsym(jvm, "JNI_CreateJavaVM"));
     if (!create) return _jvmLibrary + " has no JNI_CreateJavaVM";
     std::string classPath = "-Djava.class.path=" + _classPath;
-    // A short-lived process: a small collector and the quick compiler only.
+    // A short-lived process: a small collector and the quick compiler only;
+    // checked JNI, so a misused call in the glue or the bridge is told.
     JavaVMOption options[] = {
         {classPath.data(), nullptr},
         {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>("-XX:-UsePerfData"), nullptr},
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        {const_cast<char*>("-Xcheck:jni"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;

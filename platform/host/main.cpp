@@ -69,6 +69,12 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
            "leak:libjli.so\n";
 }
 
+// Under AddressSanitizer: the leak check cannot walk the dynamic TLS of a
+// libjvm opened with dlopen (its tracer faults on it), so that tracking is off.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     HostOptions options;
     const std::string error = HostOptionsParser::parse(std::vector<std::string>(argv + 1, argv + argc), options);

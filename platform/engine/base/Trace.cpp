@@ -19,9 +19,11 @@ struct Sink {
     std::vector<std::string> held;
 };
 
+// Never destroyed: a line logged by another static's destructor at exit
+// still finds it (each line is flushed as it is written).
 Sink& sink() {
-    static Sink s;
-    return s;
+    static Sink* s = new Sink();
+    return *s;
 }
 
 std::atomic<double> s_time{0.0};

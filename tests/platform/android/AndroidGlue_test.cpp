@@ -4,6 +4,7 @@
 // trace's observers on scenes, sounds, addresses and message boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -182,8 +183,8 @@ TEST_F(AndroidGlueTest, LaunchesOnceAndFramesMoveTheDirectorAndTheTraceClock) {
     EXPECT_NEAR(Director::getInstance()->getTotalTime(), 1.0, 1e-5);
     EXPECT_NEAR(Trace::time(), 1.5, 1e-5);
     AndroidGlue::onResume();
-    AndroidGlue::render(-1.f);  // a broken frame time moves nothing
-    AndroidGlue::render(5.f);
+    AndroidGlue::render(-1.f);  // broken frame times move nothing
+    AndroidGlue::render(std::nanf(""));
     EXPECT_NEAR(Trace::time(), 1.5, 1e-5);
     EXPECT_EQ(app.backgrounds, 1);
     EXPECT_EQ(app.foregrounds, 1);

@@ -141,7 +141,9 @@ TEST_F(HostRoadTest, FromTheSplashIntoPageOneAndHomeToTheMenu) {
     }
     EXPECT_EQ(HostProcess::readFile(dir.path() + "road.jsonl").find(LK_TEST_API_KEY), std::string::npos);
 
-    // With Java every call-out reaches the stand-in: calls traced, none reported missing.
+    // With Java every call-out reaches the stand-in: calls traced, none
+    // reported missing, and checked JNI found nothing to warn about.
+    EXPECT_EQ((exit.out + exit.err).find("in native method"), std::string::npos) << exit.out << exit.err;
     EXPECT_FALSE(select(trace, "java").empty());
     for (const TraceEvent& e : select(trace, "log"))
         EXPECT_EQ(e.field("text").find("JniHelper"), std::string::npos) << e.field("text");
@@ -194,14 +196,18 @@ TEST_F(HostRoadTest, APauseStopsTheClockOfTheScreensButNotOfTheRun) {
 
 TEST_F(HostRoadTest, TheSameSeedGivesTheSameTraceByteForByte) {
     const std::string road = script(kRoad);
-    for (const char* name : {"one", "two"}) {
-        const HostExit exit =
-            run({"--no-java", "--seconds", "26", "--script", road, "--seed", "1234"}, name, std::string(name) + ".jsonl");
-        ASSERT_EQ(exit.code, 0) << exit.err;
+    for (const bool java : {false, true}) {
+        const std::string mode = java ? "java-" : "nojava-";
+        for (const char* run : {"one", "two"}) {
+            std::vector<std::string> args = {"--seconds", "26", "--script", road, "--seed", "1234"};
+            if (!java) args.push_back("--no-java");
+            const HostExit exit = this->run(args, mode + run, mode + run + ".jsonl");
+            ASSERT_EQ(exit.code, 0) << exit.err;
+        }
+        const std::string one = HostProcess::readFile(dir.path() + mode + "one.jsonl");
+        ASSERT_FALSE(one.empty());
+        EXPECT_EQ(one, HostProcess::readFile(dir.path() + mode + "two.jsonl")) << mode;
     }
-    const std::string one = HostProcess::readFile(dir.path() + "one.jsonl");
-    ASSERT_FALSE(one.empty());
-    EXPECT_EQ(one, HostProcess::readFile(dir.path() + "two.jsonl"));
 }
 
 TEST_F(HostRoadTest, BadLinesAndScriptsStopTheHostBeforeItRuns) {
