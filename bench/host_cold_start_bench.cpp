@@ -3,10 +3,12 @@
 // time, simulated) and the process has ended. Each run gets a fresh data
 // folder (a first start: both reports). Without Java on the road's tiny
 // assets (the goal: under 100 ms of wall time), on an empty assets folder,
-// and, for comparison, with the JVM and the Java stand-in.
+// and, for comparison, with the JVM and the Java stand-in. host_cpu_ms is
+// the host's own processor time per start.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool runHost(const std::vector<std::string>& args) {
+// Runs the host; adds its own processor time (user and system) to `cpuSeconds`.
+bool runHost(const std::vector<std::string>& args, double& cpuSeconds) {
     std::vector<std::string> all = {LK_BENCH_HOST};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -37,7 +40,10 @@ bool runHost(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return false;
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -54,6 +60,7 @@ void coldStart(benchmark::State& state, const std::string& assets, bool java) {
     const std::string trace = (scratch / "trace.jsonl").string();
     fs::create_directories(assets);
     int run = 0;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string data = (scratch / ("data" + std::to_string(run++))).string();
@@ -61,7 +68,7 @@ void coldStart(benchmark::State& state, const std::string& assets, bool java) {
                                          "--data",     data,     "--trace",   trace};
         if (!java) args.push_back("--no-java");
         state.ResumeTiming();
-        const bool ran = runHost(args);
+        const bool ran = runHost(args, cpuSeconds);
         state.PauseTiming();
         if (!ran || !menuHandedOver(trace)) {
             state.SkipWithError("the host did not hand the menu over");
@@ -70,6 +77,8 @@ void coldStart(benchmark::State& state, const std::string& assets, bool java) {
         fs::remove_all(data);
         state.ResumeTiming();
     }
+    // The host's own processor time per start, apart from waiting and other load.
+    if (run > 0) state.counters["host_cpu_ms"] = 1000.0 * cpuSeconds / run;
     fs::remove_all(scratch);
 }
 
