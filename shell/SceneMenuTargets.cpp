@@ -1,5 +1,8 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "games/SceneBermain1.h"
+#include "games/SceneBermain2.h"
+#include "games/SceneBermain3.h"
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
 #include "story/SceneRead2.h"
@@ -15,7 +18,7 @@ namespace {
 const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
                                               &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
                                               &SceneRead7::scene, &SceneRead8::scene};
-const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
+const SceneMenuTargets::Factory kGames[] = {&SceneBermain1::scene, &SceneBermain2::scene, &SceneBermain3::scene};
 
 }  // namespace
 
