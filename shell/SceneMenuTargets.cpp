@@ -1,7 +1,13 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "games/SceneBermain1.h"
+#include "games/SceneBermain2.h"
+#include "games/SceneBermain3.h"
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
 #include "story/SceneRead5.h"
 #include "story/SceneRead6.h"
 #include "story/SceneRead7.h"
@@ -9,9 +15,10 @@
 
 namespace {
 
-const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr,           nullptr,           nullptr,
-                                              &SceneRead5::scene, &SceneRead6::scene, &SceneRead7::scene, &SceneRead8::scene};
-const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
+const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                              &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
+                                              &SceneRead7::scene, &SceneRead8::scene};
+const SceneMenuTargets::Factory kGames[] = {&SceneBermain1::scene, &SceneBermain2::scene, &SceneBermain3::scene};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "services/ScreenScene.h"
 #include "shell/SceneMenu.h"
+#include "story/SceneRead4.h"
 #include "story/SceneRead6.h"
 #include "story/StoryBounce.h"
 #include "story/StoryScript.h"
@@ -80,7 +81,7 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 // closingMode 0 Home, 1 Prev, 2 Next.
 const std::vector<StoryFrame::Exit> kExits = {
     {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
-    {nullptr, StoryFrame::Turn::BACKWARD, true, "SceneRead4"},
+    {&SceneRead4::scene, StoryFrame::Turn::BACKWARD, true, "SceneRead4"},
     {&SceneRead6::scene, StoryFrame::Turn::FORWARD, true, "SceneRead6"},
 };
 
