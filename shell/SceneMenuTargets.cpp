@@ -1,5 +1,7 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "shell/SceneBye.h"
+#include "shell/SceneMore.h"
 #include "story/SceneRead1.h"
 
 namespace {
@@ -19,5 +21,5 @@ SceneMenuTargets::Factory SceneMenuTargets::game(int game) {
 }
 
 SceneMenuTargets::Factory SceneMenuTargets::parents() { return nullptr; }
-SceneMenuTargets::Factory SceneMenuTargets::more() { return nullptr; }
-SceneMenuTargets::Factory SceneMenuTargets::bye() { return nullptr; }
+SceneMenuTargets::Factory SceneMenuTargets::more() { return &SceneMore::scene; }
+SceneMenuTargets::Factory SceneMenuTargets::bye() { return &SceneBye::scene; }
