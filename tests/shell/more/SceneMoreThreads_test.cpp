@@ -41,9 +41,13 @@ TEST_F(SceneMoreThreadsTest, LinksFromABrowserThreadGiveOneBrowserOpenPerFreshCo
             ++rounds;
         }
     });
-    // The main thread runs its ticks meanwhile, until the browser thread has
-    // made some rounds (bounded in count, for a machine under load).
-    for (int tick = 0; tick < 60 || (rounds < 30 && tick < 20000); ++tick) step(kTick);
+    // The main thread runs its ticks meanwhile, once the browser thread is
+    // under way, until it has made some rounds (bounded in count).
+    while (rounds < 1) std::this_thread::yield();
+    for (int tick = 0; tick < 60 || (rounds < 30 && tick < 20000); ++tick) {
+        step(kTick);
+        std::this_thread::yield();
+    }
     stop = true;
     browserThread.join();
     step(0.1);
