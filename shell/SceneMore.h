@@ -52,8 +52,6 @@ public:
     engine::WebView* webView = nullptr;  // null once removed
 
 private:
-    friend struct SceneMoreTestAccess;
-
     // The one hand-over (close or a fresh copy): true for the first caller.
     bool claimLeave();
     // Runs `effect` on the main thread at the next tick, unless the screen
