@@ -58,23 +58,23 @@ void WebViewHandle::setDidFailLoading(LoadEvent callback) {
     _didFail = std::move(callback);
 }
 
-void WebViewHandle::detachCallbacks() {
+void WebViewHandle::detachCallbacks() { release(false); }
+
+void WebViewHandle::viewGone() { release(true); }
+
+void WebViewHandle::release(bool forgetView) {
     ShouldStartLoading shouldStart;
     LoadEvent didFinish;
     LoadEvent didFail;
     {
+        // One step, so no event sees the view without its callbacks.
         std::lock_guard<std::recursive_mutex> lock(_mutex);
         shouldStart.swap(_shouldStart);
         didFinish.swap(_didFinish);
         didFail.swap(_didFail);
+        if (forgetView) _view = nullptr;
     }
     // Their captures are freed here, outside the lock.
-}
-
-void WebViewHandle::viewGone() {
-    detachCallbacks();
-    std::lock_guard<std::recursive_mutex> lock(_mutex);
-    _view = nullptr;
 }
 
 }  // namespace engine

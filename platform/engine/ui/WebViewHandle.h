@@ -59,6 +59,7 @@ private:
     void setDidFailLoading(LoadEvent callback);
     // The view is being destroyed: detaches, and forgets the view.
     void viewGone();
+    void release(bool forgetView);
 
     const int _id;
     // Recursive: a callback on the delivering thread may detach (a screen
