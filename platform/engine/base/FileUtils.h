@@ -2,6 +2,8 @@
 // The engine's file access: the application's assets (read-only) and the
 // writable folder (settings, unpacked resources). Safe from worker threads.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -45,7 +47,13 @@ public:
 
     static bool isAbsolutePath(const std::string& path);
 
-    // Back to the default roots.
+    // Told of every existence test (and so of every read) with the resolved
+    // path and its answer, on the thread that asked; for tools that list
+    // what a run looked for. Empty: nobody is told.
+    using LookupObserver = std::function<void(const std::string& path, bool found)>;
+    void setLookupObserver(LookupObserver observer);
+
+    // Back to the default roots, without an observer.
     void resetForTests();
 
 private:
@@ -55,6 +63,7 @@ private:
     mutable std::mutex _mutex;
     std::string _assetsRoot;
     std::string _writablePath;
+    std::shared_ptr<const LookupObserver> _observer;
 };
 
 }  // namespace engine

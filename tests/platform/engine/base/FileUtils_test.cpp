@@ -3,7 +3,10 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/platform/engine/base/TempDir.h"
 
@@ -137,3 +140,29 @@ TEST_F(FileUtilsTest, WorkerThreadsWriteAndReadWhileRootsChange) {
 }
 
 }  // namespace
+
+// The observer hears every lookup with its resolved path and answer, reads
+// included; one that looks files up itself does not deadlock; reset drops it.
+TEST_F(FileUtilsTest, LookupObserverHearsEveryTestAndReadUntilReset) {
+    std::vector<std::pair<std::string, bool>> heard;
+    files->setLookupObserver([&](const std::string& path, bool found) {
+        heard.emplace_back(path, found);
+        if (path.find("missing") != std::string::npos) files->isFileExist("gfx/a.png");
+    });
+    EXPECT_TRUE(files->isFileExist("gfx/a.png"));
+    EXPECT_TRUE(files->getDataFromFile("gfx/missing.png").empty());
+    EXPECT_EQ(files->getStringFromFile(tmp.file("outside.txt")), "abs");
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {tmp.file("assets/gfx/a.png"), true},
+        {tmp.file("assets/gfx/missing.png"), false},
+        {tmp.file("assets/gfx/a.png"), true},  // the observer's own lookup
+        {tmp.file("outside.txt"), true},
+    };
+    EXPECT_EQ(heard, expected);
+
+    files->resetForTests();
+    files->setAssetsRoot(tmp.file("assets"));
+    heard.clear();
+    files->isFileExist("gfx/a.png");
+    EXPECT_TRUE(heard.empty());
+}
