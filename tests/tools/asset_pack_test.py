@@ -118,7 +118,7 @@ class PackTest(unittest.TestCase):
                 "gfx/SceneRead3/Gunting.png"]
         for path in gone:
             os.remove(os.path.join(broken, path))
-        result = subprocess.run([WALK, "--assets", broken, "--writable", broken + "-data", "--jobs", "4",
+        result = subprocess.run([WALK, "--assets", broken, "--writable", TMP, "--jobs", "4",
                                  "--screen", "SceneResult", "--screen", "SceneBermain2", "--screen", "SceneTamat",
                                  "--screen", "SceneRead3"],
                                 stdout=subprocess.PIPE, universal_newlines=True)
@@ -127,7 +127,6 @@ class PackTest(unittest.TestCase):
         self.assertTrue(set(gone) <= missing, result.stdout)
         self.assertIn("LOG HILANG gfx/SceneRead3/Gunting.png", result.stdout)
         shutil.rmtree(broken)
-        shutil.rmtree(broken + "-data", ignore_errors=True)
 
 
 class ScanTest(unittest.TestCase):

@@ -4,6 +4,9 @@
 //
 //   asset_walk --assets DIR [--writable DIR] [--screen NAME]... [--list] [--verbose] [--jobs N]
 //
+// The runs' writable folders (stored settings) live in a fresh folder made
+// below --writable (default $TMPDIR or /tmp) and removed at the end.
+//
 // Each screen (all classes with a static scene() factory in story/, shell/
 // and games/, found by the build) is run from a fresh start:
 //  - through its timeline for 130 s in five variants (read by myself and
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -312,7 +316,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (assets.empty()) return usage();
-    if (writable.empty()) writable = assets + "/../asset-walk-data";
+    if (writable.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        writable = tmp && *tmp ? tmp : "/tmp";
+    }
+    std::error_code made;
+    std::filesystem::create_directories(writable, made);
+    // Every run empties its own folder: only ever one made here.
+    std::string own = writable + "/asset-walk-XXXXXX";
+    if (!mkdtemp(own.data())) {
+        std::fprintf(stderr, "asset_walk: cannot make a folder below %s\n", writable.c_str());
+        return 2;
+    }
+    writable = own;
     for (const std::string& name : only) {
         if (std::none_of(std::begin(kScreens), std::end(kScreens),
                          [&](const WalkScreen& s) { return name == s.name; })) {
@@ -333,7 +349,7 @@ int main(int argc, char** argv) {
     std::vector<const WalkScreen*> chosen;
     for (const WalkScreen& screen : kScreens)
         if (only.empty() || only.count(screen.name)) chosen.push_back(&screen);
-    Walker walker(assets, writable);
+    Walker walker(assets, writable + "/run");
     Findings found(walker.assetsRoot());
     bool complete = true;
     if (jobs > 1 && chosen.size() > 1) {
@@ -358,6 +374,8 @@ int main(int argc, char** argv) {
                 "%zu missing, %zu log lines, %zu size problems\n",
                 screens, found.runs, found.engineSeconds, found.sizes.sheetsSeen(), found.sizes.hotspotPicturesSeen(),
                 found.missing.size(), found.logLines.size(), problems.size());
+    std::error_code ignored;
+    std::filesystem::remove_all(own, ignored);
     if (!complete) return 2;
     return found.missing.empty() && found.logLines.empty() && problems.empty() ? 0 : 1;
 }

@@ -72,8 +72,15 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::setAssetsRoot(const std::string& path) {
+    // A relative root is taken from the working directory now: full paths
+    // handed out must not be resolved below the root a second time.
+    std::string root = path;
+    if (!root.empty() && !isAbsolutePath(root)) {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) root = withSlash(cwd) + root;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
-    _assetsRoot = withSlash(path);
+    _assetsRoot = withSlash(root);
 }
 
 std::string FileUtils::getAssetsRoot() const {

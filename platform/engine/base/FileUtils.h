@@ -15,7 +15,8 @@ public:
     static FileUtils* getInstance();
 
     // Relative names resolve below this folder. Default: env LK_ASSETS, else
-    // "<working directory>/assets/". Stored with a trailing '/'.
+    // "<working directory>/assets/". Stored with a trailing '/'; a relative
+    // folder is taken below the working directory of the moment.
     void setAssetsRoot(const std::string& path);
     std::string getAssetsRoot() const;
 

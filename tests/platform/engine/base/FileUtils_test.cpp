@@ -3,6 +3,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <utility>
@@ -165,4 +166,19 @@ TEST_F(FileUtilsTest, LookupObserverHearsEveryTestAndReadUntilReset) {
     heard.clear();
     files->isFileExist("gfx/a.png");
     EXPECT_TRUE(heard.empty());
+}
+
+// A relative root is fixed against the working directory when it is set, so
+// the full path of a file reads back (it would otherwise be resolved below
+// the root once more).
+TEST_F(FileUtilsTest, RelativeRootGivesFullPathsThatReadBack) {
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    ASSERT_EQ(chdir(tmp.file("").c_str()), 0);
+    files->setAssetsRoot("assets");
+    const std::string full = files->fullPathForFilename("gfx/a.png");
+    EXPECT_EQ(chdir(saved), 0);
+    EXPECT_EQ(files->getAssetsRoot(), tmp.file("assets/"));
+    EXPECT_EQ(full, tmp.file("assets/gfx/a.png"));
+    EXPECT_EQ(files->getStringFromFile(full), "pic");
 }
