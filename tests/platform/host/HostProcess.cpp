@@ -11,6 +11,10 @@
 
 extern char** environ;
 
+#ifndef LK_TEST_HOST_RUNNER
+#define LK_TEST_HOST_RUNNER ""
+#endif
+
 std::string TraceEvent::field(const std::string& name) const {
     const auto found = fields.find(name);
     return found == fields.end() ? std::string() : found->second;
@@ -24,7 +28,11 @@ std::string HostProcess::readFile(const std::string& path) {
 }
 
 HostExit HostProcess::run(const std::vector<std::string>& args, const std::string& scratch) {
-    std::vector<std::string> all = {LK_TEST_HOST};
+    std::vector<std::string> all;
+    // A cross build's emulator and its arguments, separated by spaces.
+    std::istringstream runner(LK_TEST_HOST_RUNNER);
+    for (std::string word; runner >> word;) all.push_back(word);
+    all.push_back(LK_TEST_HOST);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
