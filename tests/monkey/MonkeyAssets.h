@@ -1,0 +1,16 @@
+#pragma once
+// The assets folders the monkey runs on:
+//   "road"   the road's tiny folder (splash, menu, page 1; every other screen
+//            finds its pictures missing);
+//   "menu"   the road's folder without the story's pictures: the menu can
+//            still be walked, every screen behind it has no picture at all;
+//   "empty"  an empty folder;
+//   any other text is a folder of assets to use as it is.
+#include <string>
+
+class MonkeyAssets {
+public:
+    // Writes the folder below `scratch` when it is one of ours; answers the
+    // root with a trailing '/', or "" when it could not be made.
+    static std::string prepare(const std::string& kind, const std::string& scratch);
+};
