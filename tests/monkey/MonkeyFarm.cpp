@@ -166,8 +166,8 @@ FarmResult MonkeyFarm::run(const FarmOptions& o) {
             result.report = report.str();
             return result;
         }
-        // A sound run leaves nothing behind.
-        fs::remove_all(m.scratch, ignored);
+        // A sound run leaves nothing behind (unless asked to, for a look).
+        if (!std::getenv("LK_MONKEY_KEEP")) fs::remove_all(m.scratch, ignored);
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,8 @@ constexpr int kEscapeWaitFrames = 2 * kFps;
 // The screens' own timelines, in director seconds from their hand-over.
 constexpr double kSplashLeavesBy = 10.0 + 1.5;
 constexpr double kByeEndsBy = 2.0 + 1.0;
+// Director seconds on one screen after which the app run ends.
+constexpr double kRestlessAfter = 240.0;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
@@ -59,7 +62,10 @@ std::string screenName() {
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
-        : _o(options), _random(std::seed_seq{options.seed, static_cast<uint32_t>(options.run), 0x6d6b79u}) {}
+        : _o(options) {
+        std::seed_seq seeds{options.seed, static_cast<uint32_t>(options.run), 0x6d6b79u};
+        _random.seed(seeds);
+    }
 
     MonkeyRunResult go();
 
@@ -120,6 +126,7 @@ private:
     bool _paused = false;
     std::set<int> _fingers;  // touch ids down
     bool _escaping = false;
+    bool _finalEscape = false;
     int _escapePresses = 0;
     uint64_t _nextEscape = 0;
     std::string _screen;        // the screen last handed over
@@ -149,6 +156,7 @@ std::string Monkey::start() {
     _glue->setOffline(true);
     _glue->setSeed(_o.seed + static_cast<uint32_t>(_o.run));
     _glue->init(HostRun::kSurfaceWidth, HostRun::kSurfaceHeight);
+    if (!Director::getInstance()->getRunningScene()) return "the application did not start";
     const std::string damaged = SettingsCheck::damagedFileFound();
     if (!damaged.empty()) return damaged;
     _nextEscape = static_cast<uint64_t>(frames(60.0, 240.0));
@@ -167,6 +175,7 @@ MonkeyRunResult Monkey::go() {
     if (!failed() && !_r.ended) {
         _queue.clear();
         planEscape(_frame);
+        _finalEscape = true;
         frameLoop(_frame + kEscapePresses * kEscapeWaitFrames + 10 * kFps);
         if (!failed() && _escaping) fault("the escape by the back key did not finish");
     }
@@ -180,6 +189,10 @@ MonkeyRunResult Monkey::go() {
 void Monkey::frameLoop(uint64_t endFrame) {
     const float dt = 1.0f / kFps;
     for (; _frame < endFrame && !failed(); ++_frame) {
+        if (_finalEscape && !_escaping) break;
+        // A screen that keeps the monkey this long without a hand-over (a
+        // button that leads nowhere yet): the app is closed and started anew.
+        if (!_finalEscape && Director::getInstance()->getTotalTime() - _screenSince > kRestlessAfter) break;
         if (_queue.empty()) plan();
         while (!_queue.empty() && _queue.front().frame <= _frame && !failed()) {
             const Planned p = _queue.front();
@@ -250,6 +263,12 @@ bool Monkey::pickTarget(Rect& target) {
     const std::vector<Rect> targets = TapTargets::of(screen);
     if (targets.empty()) return false;
     target = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(_random)];
+    if (std::getenv("LK_MONKEY_DEBUG")) {
+        std::fprintf(stderr, "monkey: %s has %zu targets:", screenName().c_str(), targets.size());
+        for (const Rect& r : targets)
+            std::fprintf(stderr, " (%.0f,%.0f %.0fx%.0f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+        std::fprintf(stderr, "\n");
+    }
     return true;
 }
 

@@ -69,7 +69,9 @@ TEST_P(MonkeyTest, RunsWithoutFault) {
                 c.name, r.simulated, r.appRuns, r.ended, r.killed, static_cast<unsigned long long>(r.steps),
                 static_cast<unsigned long long>(r.handOvers), static_cast<unsigned long long>(r.missingLogged),
                 screens.c_str());
-    if (std::string(c.assets) != "road") EXPECT_GT(r.missingLogged, 0u);
+    if (std::string(c.assets) != "road") {
+        EXPECT_GT(r.missingLogged, 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(kCases),

@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
         std::printf("seed %u: %.0f simulated s, %d app runs (%d ended, %d killed), %llu steps, %llu hand-overs%s\n", seed,
                     r.simulated, r.appRuns, r.ended, r.killed, static_cast<unsigned long long>(r.steps),
                     static_cast<unsigned long long>(r.handOvers), r.ok() ? "" : ": FAULT");
+        std::string screens;
+        for (const auto& [screen, n] : r.screens) screens += " " + screen + "=" + std::to_string(n);
+        std::printf("  screens handed over:%s\n", screens.c_str());
         if (!r.ok()) {
             ++faulty;
             std::printf("%s", r.report.c_str());
