@@ -16,7 +16,9 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/host/HostRun.h"
+#include "platform/engine/ui/WebViewBackend.h"
 #include "tests/monkey/MonkeyGlue.h"
+#include "tests/monkey/PageSide.h"
 #include "tests/monkey/SceneWatch.h"
 #include "tests/monkey/SettingsCheck.h"
 #include "tests/monkey/SoundLedger.h"
@@ -36,7 +38,7 @@ constexpr int kEscapeWaitFrames = 2 * kFps;
 constexpr double kSplashLeavesBy = 10.0 + 1.5;
 constexpr double kByeEndsBy = 2.0 + 1.0;
 // Director seconds on one screen after which the app run ends.
-constexpr double kRestlessAfter = 240.0;
+constexpr double kRestlessAfter = 150.0;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
@@ -72,7 +74,7 @@ public:
 private:
     // A step planned for a frame: input, or one of the monkey's own moves.
     struct Planned {
-        enum class Kind { Input, Snapshot, EscapeCheck, Kill } kind = Kind::Input;
+        enum class Kind { Input, Snapshot, EscapeCheck, Kill, Page } kind = Kind::Input;
         uint64_t frame = 0;
         ScriptStep step;
     };
@@ -87,6 +89,7 @@ private:
     void plan();
     void at(uint64_t frame, ScriptStep::Kind kind, int id = 0, float x = 0.f, float y = 0.f);
     void special(uint64_t frame, Planned::Kind kind);
+    void push(const Planned& p);
     void planTap(uint64_t frame, const engine::Rect* target);
     void planDrag(uint64_t frame);
     void planTwoFingers(uint64_t frame);
@@ -117,6 +120,7 @@ private:
     MonkeyRunResult _r;
     std::unique_ptr<GlueDriver> _glue;
     std::shared_ptr<SoundLedger> _sound = std::make_shared<SoundLedger>();
+    std::shared_ptr<PageSide> _page = std::make_shared<PageSide>();
     SceneWatch _watch;
     std::unique_ptr<LogCapture> _logs;
     std::FILE* _input = nullptr;
@@ -149,6 +153,8 @@ std::string Monkey::start() {
     _logs = std::make_unique<LogCapture>();
     // The recording backend the host's trace would put in place, kept small.
     SimpleAudioEngine::setSharedBackend(_sound);
+    // The browser behind the more-apps page, played by the monkey.
+    WebViewBackend::setCurrent(_page);
     _watch.onHandOver = [this](const std::string& to, const std::string& from) { handedOver(to, from); };
     _watch.install();
     // As HostRun does.
@@ -233,14 +239,21 @@ void Monkey::at(uint64_t frame, ScriptStep::Kind kind, int id, float x, float y)
     p.step.id = id;
     p.step.x = x;
     p.step.y = y;
-    _queue.push_back(p);
+    push(p);
+}
+
+void Monkey::push(const Planned& p) {
+    // In frame order; steps of one frame in the order planned.
+    auto it = _queue.end();
+    while (it != _queue.begin() && (it - 1)->frame > p.frame) --it;
+    _queue.insert(it, p);
 }
 
 void Monkey::special(uint64_t frame, Planned::Kind kind) {
     Planned p;
     p.kind = kind;
     p.frame = frame;
-    _queue.push_back(p);
+    push(p);
 }
 
 int Monkey::frames(double minSeconds, double maxSeconds) {
@@ -353,10 +366,11 @@ void Monkey::plan() {
         special(now, Planned::Kind::Kill);
         return;
     }
+    if (_page->hasView() && chance(0.3)) special(now + static_cast<uint64_t>(frames(0.0, 1.0)), Planned::Kind::Page);
     Rect target;
     const double pick = uniform(0.0, 100.0);
-    if (pick < 42) planTap(now, pickTarget(target) ? &target : nullptr);
-    else if (pick < 50) planTap(now, nullptr);
+    if (pick < 50) planTap(now, pickTarget(target) ? &target : nullptr);
+    else if (pick < 54) planTap(now, nullptr);
     else if (pick < 58) planDrag(now);
     else if (pick < 64) planTwoFingers(now);
     else if (pick < 72) at(now, ScriptStep::Kind::KeyBack);
@@ -365,7 +379,7 @@ void Monkey::plan() {
     else if (pick < 82) special(now + static_cast<uint64_t>(frames(20.0, 120.0)), Planned::Kind::Snapshot);
     // else: a short wait only
     // The next move comes after a short gap (a long idle wait was planned above).
-    special(lastPlannedFrame() + static_cast<uint64_t>(frames(0.0, 2.5)), Planned::Kind::Snapshot);
+    special(lastPlannedFrame() + static_cast<uint64_t>(frames(0.0, 1.5)), Planned::Kind::Snapshot);
 }
 
 // --- carrying out ---------------------------------------------------------------
@@ -381,6 +395,12 @@ void Monkey::execute(const Planned& p) {
         }
         case Planned::Kind::EscapeCheck: escapeCheck(); break;
         case Planned::Kind::Kill: kill(); break;
+        case Planned::Kind::Page: {
+            const std::string what = _page->act(_random);
+            // Not a step of the host's script: a comment in the log.
+            if (!what.empty()) std::fprintf(_input, "# %.6f web page: %s\n", static_cast<double>(_frame) / kFps, what.c_str());
+            break;
+        }
     }
 }
 
@@ -429,12 +449,10 @@ void Monkey::escapeCheck() {
         return;
     }
     ++_escapePresses;
-    at(_frame, ScriptStep::Kind::KeyBack);
+    ScriptStep back;
+    back.kind = ScriptStep::Kind::KeyBack;
+    deliver(back);
     special(_frame + kEscapeWaitFrames, Planned::Kind::EscapeCheck);
-    // The press goes out now, before the next check.
-    const Planned press = _queue[_queue.size() - 2];
-    _queue.erase(_queue.end() - 2);
-    deliver(press.step);
 }
 
 void Monkey::kill() {
