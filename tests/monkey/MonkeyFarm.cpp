@@ -42,6 +42,7 @@ void writeResult(const std::string& path, const MonkeyRunResult& r) {
     out << "simulated " << r.simulated << "\nended " << r.ended << "\nsteps " << r.steps << "\nhandovers "
         << r.handOvers << "\nmissing " << r.missingLogged << "\n";
     for (const auto& [screen, count] : r.screens) out << "screen " << screen << " " << count << "\n";
+    for (const std::string& p : r.missingPaths) out << "missing-path " << p << "\n";
     for (const std::string& f : r.faults) out << "fault " << f << "\n";
 }
 
@@ -50,6 +51,7 @@ struct ChildResult {
     bool ended = false;
     uint64_t steps = 0, handOvers = 0, missing = 0;
     std::map<std::string, int> screens;
+    std::set<std::string> missingPaths;
     std::vector<std::string> faults;
 };
 
@@ -68,6 +70,10 @@ ChildResult readResult(const std::string& path) {
             int n = 0;
             in >> name >> n;
             r.screens[name] += n;
+        } else if (word == "missing-path") {
+            std::string path;
+            in >> path;
+            r.missingPaths.insert(path);
         } else if (word == "fault") {
             std::string rest;
             std::getline(in, rest);
@@ -138,6 +144,7 @@ FarmResult MonkeyFarm::run(const FarmOptions& o) {
         result.handOvers += r.handOvers;
         result.missingLogged += r.missing;
         for (const auto& [screen, n] : r.screens) result.screens[screen] += n;
+        result.missingPaths.insert(r.missingPaths.begin(), r.missingPaths.end());
         if (killed) {
             ++result.killed;
             // A killed run tells nothing of its length: count what its log shows.

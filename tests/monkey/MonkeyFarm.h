@@ -7,6 +7,7 @@
 // the end of the process's output and the input log that replays it.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 
@@ -32,6 +33,7 @@ struct FarmResult {
     uint64_t steps = 0;
     uint64_t handOvers = 0;
     uint64_t missingLogged = 0;
+    std::set<std::string> missingPaths;
     std::map<std::string, int> screens;
     std::string report;  // what went wrong, for a person
     bool ok() const { return crashes == 0 && failures == 0; }

@@ -12,6 +12,7 @@
 
 #include "platform/android/SceneName.h"
 #include "platform/engine/audio/SimpleAudioEngine.h"
+#include "platform/engine/base/FileUtils.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -488,8 +489,9 @@ void Monkey::checkLogs() {
         if (line.text.rfind("HILANG ", 0) != 0) continue;
         ++_r.missingLogged;
         const std::string path = line.text.substr(7);
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored)) fault("logged as missing but there: " + path);
+        _r.missingPaths.insert(path);
+        // The path as the engine resolves it (below the assets root).
+        if (FileUtils::getInstance()->isFileExist(path)) fault("logged as missing but there: " + path);
     }
 }
 

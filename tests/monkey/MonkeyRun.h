@@ -20,6 +20,7 @@
 // it is made, so build/lumakisa --script replays it.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct MonkeyRunResult {
     uint64_t handOvers = 0;
     uint64_t probes = 0;      // escapes by the back key that reached the menu or the goodbye page
     uint64_t missingLogged = 0;  // "HILANG" lines
+    std::set<std::string> missingPaths;  // the pictures they named
     std::map<std::string, int> screens;  // hand-overs by the screen handed
     std::vector<std::string> faults;
 };
