@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/render/Image.h"
 #include "tests/monkey/MonkeyFarm.h"
@@ -95,13 +96,26 @@ int MonkeyAssets::fillIn(const std::string& root, const std::set<std::string>& m
 
 std::string MonkeyAssets::prepare(const std::string& kind, const std::string& scratch) {
     std::error_code ignored;
-    if (kind != "road" && kind != "menu" && kind != "empty" && kind != "learned") return fs::is_directory(kind, ignored) ? folder(kind) : "";
+    if (kind != "road" && kind != "menu" && kind != "empty" && kind != "learned" && kind != "sparse") return fs::is_directory(kind, ignored) ? folder(kind) : "";
     const fs::path root = fs::path(scratch) / ("assets-" + kind);
     fs::remove_all(root, ignored);
     fs::create_directories(root, ignored);
     if (kind == "empty") return folder(root);
     if (!RoadAssets::write(root.string())) return "";
     if (kind == "learned") return learn(root, scratch);
+    if (kind == "sparse") {
+        learn(root, scratch);
+        // Which pictures go is fixed by their names, so runs can be compared.
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "gfx", ignored)) {
+            const std::string name = entry.path().string();
+            uint32_t hash = 2166136261u;
+            for (char c : name.substr(root.string().size())) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+            if (entry.is_regular_file(ignored) && hash % 3 == 0) out.push_back(entry.path());
+        }
+        for (const fs::path& p : out) fs::remove(p, ignored);
+        return folder(root);
+    }
     if (kind == "menu") {
         for (const char* picture : {"ButtonHome.png", "ButtonPrev.png", "ButtonNext.png", "ButtonVoiceOn.png",
                                     "ButtonVoiceOff.png", "PanelTeks.png"})

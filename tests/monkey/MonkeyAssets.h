@@ -9,6 +9,8 @@
 //            picture a run logged as missing is put in as a plain one of a
 //            size guessed from its name, and the next run goes deeper (the
 //            way to reach every screen with pictures before the asset pack);
+//   "sparse" the learned folder with every third picture taken out (each
+//            screen with some of its pictures missing);
 //   any other text is a folder of assets to use as it is.
 #include <set>
 #include <string>
