@@ -18,7 +18,11 @@ public:
     bool setTrace(const std::string& path) override;
     void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
+    void setAudioBackend(engine::AudioBackend* backend) override;
     void init(int width, int height) override;
+    void surfaceChanged(int width, int height) override;
+    bool layout(GlueLayout* out) override;
+    const uint8_t* drawFrame(int width, int height) override;
     void render(float dt) override;
     void touchBegan(int id, float x, float y) override;
     void touchMoved(int id, float x, float y) override;
@@ -32,7 +36,7 @@ public:
 private:
     struct Methods {
         jmethodID setPaths, setTrace, setOffline, setSeed, init, render, touchBegan, touchMoved, touchEnded, key, pause,
-            resume, screenshot, isEnded;
+            resume, screenshot, isEnded, setAudioBackend, surfaceChanged, layout, drawFrame;
     };
 
     std::string startJvm();
@@ -51,5 +55,6 @@ private:
     JavaVM* _vm = nullptr;
     JNIEnv* _env = nullptr;
     jclass _glue = nullptr;  // global reference
+    jfloatArray _layoutValues = nullptr;  // global reference, made at the first use
     Methods _m{};
 };
