@@ -19,8 +19,6 @@ const std::shared_ptr<TracingAudioBackend>& tracingAudio() {
     return audio;
 }
 
-bool s_audioInstalled = false;
-
 }  // namespace
 
 // Safe to call again: presenters installed since are wrapped too, and
@@ -28,7 +26,6 @@ bool s_audioInstalled = false;
 void TraceObservers::install() {
     Director::getInstance()->setSceneObserver([](Scene* scene) { Trace::scene(SceneName::of(scene)); });
     SimpleAudioEngine::setSharedBackend(tracingAudio());
-    s_audioInstalled = true;
     std::shared_ptr<UrlOpener> opener = UrlOpener::current();
     if (!dynamic_cast<TracingUrlOpener*>(opener.get()))
         UrlOpener::setCurrent(std::make_shared<TracingUrlOpener>(opener));
@@ -39,6 +36,6 @@ void TraceObservers::install() {
 
 void TraceObservers::setAudioOutlet(std::shared_ptr<AudioBackend> outlet) { tracingAudio()->setNext(std::move(outlet)); }
 
-bool TraceObservers::audioInstalled() { return s_audioInstalled; }
+bool TraceObservers::audioInstalled() { return SimpleAudioEngine::getSharedBackend() == tracingAudio(); }
 
 }  // namespace engine

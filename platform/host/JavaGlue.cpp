@@ -12,8 +12,8 @@ constexpr const char* kLoaderClass = "com/taviolab/stub/NativeLoader";
 
 }  // namespace
 
-JavaGlue::JavaGlue(std::string jvmLibrary, std::string classPath)
-    : _jvmLibrary(std::move(jvmLibrary)), _classPath(std::move(classPath)) {}
+JavaGlue::JavaGlue(std::string jvmLibrary, std::string classPath, bool checkedJni)
+    : _jvmLibrary(std::move(jvmLibrary)), _classPath(std::move(classPath)), _checkedJni(checkedJni) {}
 
 std::string JavaGlue::load(const std::string& library) {
     std::string error = startJvm();
@@ -45,6 +45,7 @@ std::string JavaGlue::startJvm() {
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof options / sizeof options[0];
+    if (!_checkedJni) --args.nOptions;  // the check is the last option
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     if (create(&_vm, reinterpret_cast<void**>(&_env), &args) != JNI_OK) return "the JVM could not be started";

@@ -11,7 +11,10 @@
 
 class JavaGlue : public GlueDriver {
 public:
-    JavaGlue(std::string jvmLibrary, std::string classPath);
+    // `checkedJni`: the JVM checks every JNI call (and, with it, its own
+    // signal handlers, which a threaded software GL driver in the same
+    // process makes it misreport as replaced: a window run goes without).
+    JavaGlue(std::string jvmLibrary, std::string classPath, bool checkedJni = true);
 
     std::string load(const std::string& library) override;
     void setPaths(const std::string& assetsRoot, const std::string& writablePath) override;
@@ -52,6 +55,7 @@ private:
 
     std::string _jvmLibrary;
     std::string _classPath;
+    bool _checkedJni;
     JavaVM* _vm = nullptr;
     JNIEnv* _env = nullptr;
     jclass _glue = nullptr;  // global reference

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<GlueDriver> glue;
-    if (options.java) glue = std::make_unique<JavaGlue>(LK_HOST_JVM, options.jar);
+    if (options.java) glue = std::make_unique<JavaGlue>(LK_HOST_JVM, options.jar, /*checkedJni=*/!window);
     else glue = std::make_unique<DirectGlue>();
     const std::string loadError = glue->load(options.library);
     if (!loadError.empty()) {
