@@ -3,6 +3,8 @@
 #include "games/SceneBermain1.h"
 #include "games/SceneBermain2.h"
 #include "games/SceneBermain3.h"
+#include "shell/SceneBye.h"
+#include "shell/SceneMore.h"
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
 #include "story/SceneRead2.h"
@@ -31,5 +33,5 @@ SceneMenuTargets::Factory SceneMenuTargets::game(int game) {
 }
 
 SceneMenuTargets::Factory SceneMenuTargets::parents() { return &ScenePersetujuan::scene; }
-SceneMenuTargets::Factory SceneMenuTargets::more() { return nullptr; }
-SceneMenuTargets::Factory SceneMenuTargets::bye() { return nullptr; }
+SceneMenuTargets::Factory SceneMenuTargets::more() { return &SceneMore::scene; }
+SceneMenuTargets::Factory SceneMenuTargets::bye() { return &SceneBye::scene; }
