@@ -115,6 +115,9 @@ void AndroidGlue::surfaceChanged(int width, int height) {
         return;
     }
     view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    // As on the device: the application hears of the new size and may lay
+    // its design space on it anew.
+    if (Application* app = Application::getInstance()) app->applicationScreenSizeChanged(width, height);
 }
 
 bool AndroidGlue::layout(SurfaceLayout* out) {

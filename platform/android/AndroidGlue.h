@@ -46,8 +46,9 @@ public:
     // The surface is ready (pixels): launches the shared application once.
     static void init(int width, int height);
     // The surface has a new size (a window resized): the GL view's frame, so
-    // its design-resolution policy lays the design space on it again.
-    // Screenshots keep the first surface's size.
+    // its design-resolution policy lays the design space on it again, then
+    // the application's screen-size hook. Screenshots keep the first
+    // surface's size.
     static void surfaceChanged(int width, int height);
     // False before the launch (or without a view).
     static bool layout(SurfaceLayout* out);

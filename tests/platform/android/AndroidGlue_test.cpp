@@ -118,7 +118,11 @@ public:
         ++foregrounds;
         Director::getInstance()->startAnimation();
     }
+    void applicationScreenSizeChanged(int width, int height) override {
+        sizes.push_back(Size(static_cast<float>(width), static_cast<float>(height)));
+    }
     int launches = 0, backgrounds = 0, foregrounds = 0;
+    std::vector<Size> sizes;
     ProbeLayer* layer = nullptr;
 };
 
@@ -337,6 +341,8 @@ TEST_F(AndroidGlueTest, ANewSurfaceSizeLaysTheDesignSpaceOnItAgainAndTouchesFoll
                          layout.viewportHeight, layout.designWidth, layout.designHeight};
     for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
     AndroidGlue::surfaceChanged(1600, 960);  // side bands of 160 pixels
+    // The application heard of each size taken, and only of those.
+    EXPECT_EQ(app.sizes, (std::vector<Size>{Size(1280, 960), Size(1600, 960)}));
     ASSERT_TRUE(AndroidGlue::layout(&layout));
     EXPECT_FLOAT_EQ(layout.viewportX, 160.f);
     EXPECT_FLOAT_EQ(layout.viewportWidth, 1280.f);
