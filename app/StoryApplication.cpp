@@ -58,12 +58,19 @@ bool StoryApplication::applicationDidFinishLaunching() {
                                       ResolutionPolicy::SHOW_ALL);
     }
     frameLoopDefaults(director);
+    _laidOut = view->getDesignResolutionSize();
 
     TavioAudio::setMaxStream(kMaxSoundStreams);
     TavioUserData::init();
     CustomVar::dyNextPrev = 0.0f;
     director->runWithScene(SceneSplash::scene());
     return true;
+}
+
+void StoryApplication::applicationScreenSizeChanged(int, int) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view || _laidOut.width <= 0.f || _laidOut.height <= 0.f) return;
+    view->setDesignResolutionSize(_laidOut.width, _laidOut.height, ResolutionPolicy::SHOW_ALL);
 }
 
 void StoryApplication::applicationDidEnterBackground() {

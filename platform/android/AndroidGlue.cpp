@@ -7,6 +7,8 @@
 #include "platform/android/TraceObservers.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/GLView.h"
+#include "platform/engine/audio/RecordingAudioBackend.h"
+#include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Random.h"
@@ -23,6 +25,8 @@ bool AndroidGlue::s_endTraced = false;
 double AndroidGlue::s_clock = 0.0;
 int AndroidGlue::s_width = 1024;
 int AndroidGlue::s_height = 768;
+std::shared_ptr<AudioBackend> AndroidGlue::s_audioOutlet;
+std::unique_ptr<Renderer> AndroidGlue::s_frame;
 
 namespace {
 
@@ -58,6 +62,21 @@ void AndroidGlue::setOffline(bool offline) {
 
 void AndroidGlue::setSeed(uint32_t seed) { RandomEngine::seed(seed); }
 
+void AndroidGlue::setAudioOutlet(std::shared_ptr<AudioBackend> outlet) {
+    s_audioOutlet = std::move(outlet);
+    installAudioOutlet();
+}
+
+// With the trace's observers in place the tracing backend hands on to the
+// outlet; otherwise the outlet is the audio engine's own. Going back to no
+// outlet gives the running engine a recording backend, so nothing calls the
+// host's backend once it has asked to be let go.
+void AndroidGlue::installAudioOutlet() {
+    TraceObservers::setAudioOutlet(s_audioOutlet);
+    if (TraceObservers::audioInstalled()) return;
+    SimpleAudioEngine::setSharedBackend(s_audioOutlet ? s_audioOutlet : std::make_shared<RecordingAudioBackend>());
+}
+
 void AndroidGlue::init(int width, int height) {
     if (s_launched) {
         // The surface came back (a new GL context): the application is
@@ -83,6 +102,36 @@ void AndroidGlue::init(int width, int height) {
     }
     s_launched = true;
     app->run();
+}
+
+void AndroidGlue::surfaceChanged(int width, int height) {
+    if (!validSide(width) || !validSide(height)) {
+        log("AndroidGlue: surface %dx%d refused", width, height);
+        return;
+    }
+    GLView* view = s_launched ? Director::getInstance()->getOpenGLView() : nullptr;
+    if (!view) {
+        log("AndroidGlue: surface %dx%d before the launch; ignored", width, height);
+        return;
+    }
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    // As on the device: the application hears of the new size and may lay
+    // its design space on it anew.
+    if (Application* app = Application::getInstance()) app->applicationScreenSizeChanged(width, height);
+}
+
+bool AndroidGlue::layout(SurfaceLayout* out) {
+    GLView* view = s_launched ? Director::getInstance()->getOpenGLView() : nullptr;
+    if (!view || !out) return false;
+    const Rect& viewport = view->getViewPortRect();
+    const Size design = Director::getInstance()->getWinSize();
+    out->viewportX = viewport.origin.x;
+    out->viewportY = viewport.origin.y;
+    out->viewportWidth = viewport.size.width;
+    out->viewportHeight = viewport.size.height;
+    out->designWidth = design.width;
+    out->designHeight = design.height;
+    return true;
 }
 
 void AndroidGlue::render(float dt) {
@@ -143,6 +192,18 @@ bool AndroidGlue::screenshot(const std::string& path) {
     if (renderer.writePng(path)) return true;
     log("AndroidGlue: screenshot %s could not be written", path.c_str());
     return false;
+}
+
+const uint8_t* AndroidGlue::drawFrame(int width, int height) {
+    if (!validSide(width) || !validSide(height)) {
+        log("AndroidGlue: frame %dx%d refused", width, height);
+        return nullptr;
+    }
+    // One renderer kept for the frames of one size: its canvases are reused.
+    if (!s_frame || s_frame->getWidth() != width || s_frame->getHeight() != height)
+        s_frame = std::make_unique<Renderer>(width, height);
+    s_frame->render(Director::getInstance());
+    return s_frame->frame().data();
 }
 
 bool AndroidGlue::isEnded() { return Director::getInstance()->isEnded(); }

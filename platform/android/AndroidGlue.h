@@ -8,9 +8,20 @@
 // touches, keys, pause and resume in between. The trace clock is the sum of
 // the frame times given, so it goes on while the director is stopped.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class AudioBackend;
+class Renderer;
+
+// Where the design space lies on the surface: the GL view's viewport (surface
+// pixels, origin at the lower left) and the design size (the director's).
+struct SurfaceLayout {
+    float viewportX = 0.f, viewportY = 0.f, viewportWidth = 0.f, viewportHeight = 0.f;
+    float designWidth = 0.f, designHeight = 0.f;
+};
 
 class AndroidGlue {
 public:
@@ -27,8 +38,20 @@ public:
     // alone, as on the device).
     static void setSeed(uint32_t seed);
 
+    // Where sounds go: a host's speaker in front of (or, with a trace, behind
+    // the trace of) the audio engine; null: recorded again. The host keeps the
+    // backend alive until it has set null.
+    static void setAudioOutlet(std::shared_ptr<AudioBackend> outlet);
+
     // The surface is ready (pixels): launches the shared application once.
     static void init(int width, int height);
+    // The surface has a new size (a window resized): the GL view's frame, so
+    // its design-resolution policy lays the design space on it again, then
+    // the application's screen-size hook. Screenshots keep the first
+    // surface's size.
+    static void surfaceChanged(int width, int height);
+    // False before the launch (or without a view).
+    static bool layout(SurfaceLayout* out);
     // One frame of `dt` seconds: one tick of the director.
     static void render(float dt);
 
@@ -48,6 +71,10 @@ public:
     // Draws what the director shows now with the software renderer, at the
     // surface's size, into a PNG file.
     static bool screenshot(const std::string& path);
+    // Draws what the director shows now with the software renderer, the
+    // design space over `width` x `height` pixels: RGBA rows top to bottom,
+    // valid until the next draw. Null for a size out of range.
+    static const uint8_t* drawFrame(int width, int height);
     // The director has been ended (the application is over).
     static bool isEnded();
 
@@ -58,12 +85,15 @@ private:
     friend struct AndroidGlueTestAccess;
 
     static void touch(int phase, int id, float x, float y);
+    static void installAudioOutlet();
 
     static bool s_launched;
     static bool s_endTraced;
     static double s_clock;
     static int s_width;
     static int s_height;
+    static std::shared_ptr<AudioBackend> s_audioOutlet;
+    static std::unique_ptr<Renderer> s_frame;
 };
 
 }  // namespace engine

@@ -12,12 +12,20 @@
 
 namespace engine {
 
+namespace {
+
+const std::shared_ptr<TracingAudioBackend>& tracingAudio() {
+    static const auto audio = std::make_shared<TracingAudioBackend>(std::make_shared<RecordingAudioBackend>());
+    return audio;
+}
+
+}  // namespace
+
 // Safe to call again: presenters installed since are wrapped too, and
 // nothing is wrapped twice.
 void TraceObservers::install() {
     Director::getInstance()->setSceneObserver([](Scene* scene) { Trace::scene(SceneName::of(scene)); });
-    static const auto audio = std::make_shared<TracingAudioBackend>(std::make_shared<RecordingAudioBackend>());
-    SimpleAudioEngine::setSharedBackend(audio);
+    SimpleAudioEngine::setSharedBackend(tracingAudio());
     std::shared_ptr<UrlOpener> opener = UrlOpener::current();
     if (!dynamic_cast<TracingUrlOpener*>(opener.get()))
         UrlOpener::setCurrent(std::make_shared<TracingUrlOpener>(opener));
@@ -25,5 +33,9 @@ void TraceObservers::install() {
     if (!dynamic_cast<TracingMessageBox*>(boxes.get()))
         MessageBoxPresenter::setCurrent(std::make_shared<TracingMessageBox>(boxes));
 }
+
+void TraceObservers::setAudioOutlet(std::shared_ptr<AudioBackend> outlet) { tracingAudio()->setNext(std::move(outlet)); }
+
+bool TraceObservers::audioInstalled() { return SimpleAudioEngine::getSharedBackend() == tracingAudio(); }
 
 }  // namespace engine

@@ -8,6 +8,10 @@ namespace engine {
 TracingAudioBackend::TracingAudioBackend(std::shared_ptr<AudioBackend> next)
     : _next(next ? std::move(next) : std::make_shared<RecordingAudioBackend>()) {}
 
+void TracingAudioBackend::setNext(std::shared_ptr<AudioBackend> next) {
+    _next = next ? std::move(next) : std::make_shared<RecordingAudioBackend>();
+}
+
 void TracingAudioBackend::musicStarted(const SoundClip& clip, bool loop, double at) {
     _music = clip.path;
     Trace::sound("music", _music, "play");

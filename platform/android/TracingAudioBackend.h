@@ -30,6 +30,9 @@ public:
     void engineEnded(double at) override;
 
     const std::shared_ptr<AudioBackend>& next() const { return _next; }
+    // Hands on to another backend from now on (null: a recording one). What
+    // the old one was playing is not moved over.
+    void setNext(std::shared_ptr<AudioBackend> next);
 
 private:
     // The engine names a playing effect by its id only; the file is kept

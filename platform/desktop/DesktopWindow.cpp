@@ -80,8 +80,15 @@ bool DesktopWindow::compose() {
     dst.h = static_cast<int>(std::lround(_viewport.size.height * sy));
     // The viewport counts from the bottom, SDL from the top.
     dst.y = outH - static_cast<int>(std::lround(_viewport.origin.y * sy)) - dst.h;
+    // One texel a pixel needs no filtering, and a software GL draws it far
+    // faster unfiltered.
+    const bool unscaled = dst.w == _textureWidth && dst.h == _textureHeight;
+    SDL_SetTextureScaleMode(_texture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Bands only where the frame leaves some.
+    const bool covered = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW && dst.y + dst.h >= outH;
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    return SDL_RenderClear(_renderer) == 0 && SDL_RenderCopy(_renderer, _texture, nullptr, &dst) == 0;
+    if (!covered && SDL_RenderClear(_renderer) != 0) return false;
+    return SDL_RenderCopy(_renderer, _texture, nullptr, &dst) == 0;
 }
 
 bool DesktopWindow::present(const uint8_t* rgba, int frameWidth, int frameHeight, const engine::Rect& viewport) {

@@ -30,6 +30,10 @@ std::string DirectGlue::load(const std::string& library) {
     find(_library, "nativeSetOffline", _setOffline, missing);
     find(_library, "nativeSetSeed", _setSeed, missing);
     find(_library, "nativeInit", _init, missing);
+    find(_library, "nativeSetAudioBackend", _setAudioBackend, missing);
+    find(_library, "nativeOnSurfaceChanged", _surfaceChanged, missing);
+    find(_library, "nativeGetLayout", _layout, missing);
+    find(_library, "nativeDrawFrame", _drawFrame, missing);
     find(_library, "nativeRender", _render, missing);
     find(_library, "nativeTouchesBegin", _touchBegan, missing);
     find(_library, "nativeTouchesMove", _touchMoved, missing);
@@ -54,6 +58,23 @@ bool DirectGlue::setTrace(const std::string& path) { return _setTrace(nullptr, n
 void DirectGlue::setOffline(bool offline) { _setOffline(nullptr, nullptr, offline ? JNI_TRUE : JNI_FALSE); }
 void DirectGlue::setSeed(uint32_t seed) { _setSeed(nullptr, nullptr, static_cast<jlong>(seed)); }
 void DirectGlue::init(int width, int height) { _init(nullptr, nullptr, width, height); }
+void DirectGlue::setAudioBackend(engine::AudioBackend* backend) {
+    _setAudioBackend(nullptr, nullptr, static_cast<jlong>(reinterpret_cast<intptr_t>(backend)));
+}
+
+void DirectGlue::surfaceChanged(int width, int height) { _surfaceChanged(nullptr, nullptr, width, height); }
+
+bool DirectGlue::layout(GlueLayout* out) {
+    float values[6] = {};
+    if (!out || _layout(nullptr, nullptr, reinterpret_cast<jfloatArray>(values)) != JNI_TRUE) return false;
+    *out = GlueLayout{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return true;
+}
+
+const uint8_t* DirectGlue::drawFrame(int width, int height) {
+    return reinterpret_cast<const uint8_t*>(_drawFrame(nullptr, nullptr, width, height));
+}
+
 void DirectGlue::render(float dt) { _render(nullptr, nullptr, dt); }
 void DirectGlue::touchBegan(int id, float x, float y) { _touchBegan(nullptr, nullptr, id, x, y); }
 void DirectGlue::touchMoved(int id, float x, float y) { _touchMoved(nullptr, nullptr, id, x, y); }

@@ -15,7 +15,11 @@ public:
     bool setTrace(const std::string& path) override;
     void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
+    void setAudioBackend(engine::AudioBackend* backend) override;
     void init(int width, int height) override;
+    void surfaceChanged(int width, int height) override;
+    bool layout(GlueLayout* out) override;
+    const uint8_t* drawFrame(int width, int height) override;
     void render(float dt) override;
     void touchBegan(int id, float x, float y) override;
     void touchMoved(int id, float x, float y) override;
@@ -37,6 +41,9 @@ private:
     using Touch = void (*)(JNIEnv*, jclass, jint, jfloat, jfloat);
     using Key = void (*)(JNIEnv*, jclass, jint, jboolean);
     using Answer = jboolean (*)(JNIEnv*, jclass);
+    using Address = void (*)(JNIEnv*, jclass, jlong);
+    using Floats = jboolean (*)(JNIEnv*, jclass, jfloatArray);
+    using Pixels = jobject (*)(JNIEnv*, jclass, jint, jint);
 
     static jstring text(const std::string& s) { return reinterpret_cast<jstring>(const_cast<char*>(s.c_str())); }
 
@@ -46,6 +53,10 @@ private:
     Flag _setOffline = nullptr;
     Seed _setSeed = nullptr;
     Size _init = nullptr;
+    Address _setAudioBackend = nullptr;
+    Size _surfaceChanged = nullptr;
+    Floats _layout = nullptr;
+    Pixels _drawFrame = nullptr;
     Frame _render = nullptr;
     Touch _touchBegan = nullptr;
     Touch _touchMoved = nullptr;

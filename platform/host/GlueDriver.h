@@ -6,6 +6,17 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class AudioBackend;
+}
+
+// The glue's layout answer: the GL view's viewport in surface pixels (origin
+// at the lower left) and the design size.
+struct GlueLayout {
+    float viewportX = 0.f, viewportY = 0.f, viewportWidth = 0.f, viewportHeight = 0.f;
+    float designWidth = 0.f, designHeight = 0.f;
+};
+
 class GlueDriver {
 public:
     virtual ~GlueDriver() = default;
@@ -18,7 +29,15 @@ public:
     virtual bool setTrace(const std::string& path) = 0;
     virtual void setOffline(bool offline) = 0;
     virtual void setSeed(uint32_t seed) = 0;
+    // The library's sounds go to `backend` (built against this engine; kept
+    // alive by the caller until it sets null again).
+    virtual void setAudioBackend(engine::AudioBackend* backend) = 0;
     virtual void init(int width, int height) = 0;
+    virtual void surfaceChanged(int width, int height) = 0;
+    virtual bool layout(GlueLayout* out) = 0;
+    // The director's frame at `width` x `height`, RGBA rows top to bottom,
+    // valid until the next draw; null when refused.
+    virtual const uint8_t* drawFrame(int width, int height) = 0;
     virtual void render(float dt) = 0;
     virtual void touchBegan(int id, float x, float y) = 0;
     virtual void touchMoved(int id, float x, float y) = 0;

@@ -35,13 +35,25 @@ bool parseScreenshot(const std::string& text, ScreenshotAt& out) {
     return true;
 }
 
+// At least one frame (1/60 s) between two pictures.
+bool parseEvery(const std::string& text, double& every, std::string& file) {
+    ScreenshotAt shot;
+    if (!parseScreenshot(text, shot) || shot.at < 1.0 / 60.0 - 1e-9) return false;
+    every = shot.at;
+    file = shot.file;
+    return true;
+}
+
 }  // namespace
 
 const char* HostOptionsParser::usage() {
-    return "usage: lumakisa [--headless] [--no-java] [--assets DIR] [--data DIR] [--seconds S] [--fast]\n"
-           "                [--script FILE] [--screenshot-at T:FILE.png]... [--seed N] [--trace FILE]\n"
-           "                [--library FILE] [--jar FILE]\n"
+    return "usage: lumakisa [--headless | --window] [--jvm | --no-java] [--assets DIR] [--data DIR]\n"
+           "                [--seconds S] [--fast] [--script FILE] [--screenshot-at T:FILE.png]... [--seed N]\n"
+           "                [--trace FILE] [--library FILE] [--jar FILE] [--record FILE.y4m]\n"
+           "                [--screenshot-every S:FILE.png] [--window-shot-at T:FILE.png]... [--offline] [--mute]\n"
            "Runs liblumakisa.so as the device does, stepping the director at 60 Hz of engine time.\n"
+           "--window: a window of 1024 x 768 until it is closed (or for --seconds S), with sound; where\n"
+           "there is no display, a headless run of S (default 30) engine seconds instead, --fast.\n"
            "Script lines (T in engine seconds, X Y in design units):\n"
            "  T tap X Y | T down ID X Y | T move ID X Y | T up ID X Y | T key back | T pause | T resume\n";
 }
@@ -57,16 +69,25 @@ std::string HostOptionsParser::parse(const std::vector<std::string>& args, HostO
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            options.headless = false;
         } else if (arg == "--no-java") {
             options.java = false;
+        } else if (arg == "--jvm") {
+            options.java = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--mute") {
+            options.mute = true;
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--assets" || arg == "--data" || arg == "--script" || arg == "--trace" ||
-                   arg == "--library" || arg == "--jar") {
+                   arg == "--library" || arg == "--jar" || arg == "--record") {
             if (!value(text) || text.empty()) return arg + " needs a path";
             if (arg == "--assets") options.assets = text;
+            else if (arg == "--record") options.record = text;
             else if (arg == "--data") options.data = text;
             else if (arg == "--script") options.script = text;
             else if (arg == "--trace") options.trace = text;
@@ -75,6 +96,7 @@ std::string HostOptionsParser::parse(const std::vector<std::string>& args, HostO
         } else if (arg == "--seconds") {
             if (!value(text) || !parseSeconds(text, options.seconds))
                 return "--seconds needs a number of seconds from 0 to 86400";
+            options.secondsGiven = true;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text) || !parseSeed(text, seed)) return "--seed needs a whole number from 0 to 4294967295";
@@ -83,6 +105,13 @@ std::string HostOptionsParser::parse(const std::vector<std::string>& args, HostO
             ScreenshotAt shot;
             if (!value(text) || !parseScreenshot(text, shot)) return "--screenshot-at needs T:FILE.png";
             options.screenshots.push_back(shot);
+        } else if (arg == "--window-shot-at") {
+            ScreenshotAt shot;
+            if (!value(text) || !parseScreenshot(text, shot)) return "--window-shot-at needs T:FILE.png";
+            options.windowShots.push_back(shot);
+        } else if (arg == "--screenshot-every") {
+            if (!value(text) || !parseEvery(text, options.pictureEvery, options.pictureFile))
+                return "--screenshot-every needs S:FILE.png, S at least 1/60 s";
         } else {
             return "unknown option " + arg;
         }

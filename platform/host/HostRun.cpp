@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/host/FrameRecorder.h"
+
 namespace {
 
 constexpr int kAndroidKeyBack = 4;
@@ -53,6 +55,15 @@ HostRunResult HostRun::run(const HostOptions& options, const std::vector<ScriptS
         else messages << "lumakisa: screenshot " << shot.file << " could not be written\n";
     };
 
+    FrameRecorder recorder(options, messages);
+    auto record = [&](double now) {
+        if (!recorder.due(now)) return;
+        const uint8_t* frame = glue.drawFrame(kSurfaceWidth, kSurfaceHeight);
+        recorder.frame(frame, kSurfaceWidth, kSurfaceHeight, now);
+    };
+    for (const ScreenshotAt& shot : options.windowShots)
+        messages << "lumakisa: window picture " << shot.file << " not taken: no window\n";
+
     const float dt = 1.0f / kFramesPerSecond;
     const long frames = std::lround(options.seconds * kFramesPerSecond);
     const auto start = std::chrono::steady_clock::now();
@@ -62,6 +73,7 @@ HostRunResult HostRun::run(const HostOptions& options, const std::vector<ScriptS
     for (; frame < frames; ++frame) {
         const double now = static_cast<double>(frame) / kFramesPerSecond;
         while (nextShot < shots.size() && shots[nextShot].at <= now + kDueSlack) shoot(shots[nextShot++]);
+        record(now);
         while (nextStep < steps.size() && steps[nextStep].at <= now + kDueSlack) deliver(steps[nextStep++], glue);
         glue.render(dt);
         if (glue.isEnded()) {
@@ -77,6 +89,10 @@ HostRunResult HostRun::run(const HostOptions& options, const std::vector<ScriptS
     result.engineSeconds = static_cast<double>(frame) / kFramesPerSecond;
     // Pictures due at the very end show the last frame.
     while (nextShot < shots.size() && shots[nextShot].at <= result.engineSeconds + kDueSlack) shoot(shots[nextShot++]);
+    record(result.engineSeconds);
+    recorder.finish();
+    result.videoFrames = recorder.videoFrames();
+    result.pictures = recorder.pictures();
     for (; nextShot < shots.size(); ++nextShot)
         messages << "lumakisa: screenshot " << shots[nextShot].file << " at " << shots[nextShot].at
                  << " s not taken: the run ended at " << result.engineSeconds << " s\n";

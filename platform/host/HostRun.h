@@ -3,7 +3,8 @@
 // started, then the director stepped at 60 Hz of engine time for the asked
 // seconds (or until the application ends), with the script's steps and the
 // screenshots delivered on the frame they fall due. Without `fast` each frame
-// waits for its moment on the wall clock.
+// waits for its moment on the wall clock. Frames for a recording are drawn
+// through the glue at the surface's size only when one is asked for.
 #include <ostream>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct HostRunResult {
     bool ended = false;          // the application ended itself
     int screenshotsTaken = 0;
     bool traceOpen = false;
+    int videoFrames = 0;  // --record
+    int pictures = 0;     // --screenshot-every
+    int windowShotsTaken = 0;
 };
 
 class HostRun {

@@ -12,8 +12,8 @@ constexpr const char* kLoaderClass = "com/taviolab/stub/NativeLoader";
 
 }  // namespace
 
-JavaGlue::JavaGlue(std::string jvmLibrary, std::string classPath)
-    : _jvmLibrary(std::move(jvmLibrary)), _classPath(std::move(classPath)) {}
+JavaGlue::JavaGlue(std::string jvmLibrary, std::string classPath, bool checkedJni)
+    : _jvmLibrary(std::move(jvmLibrary)), _classPath(std::move(classPath)), _checkedJni(checkedJni) {}
 
 std::string JavaGlue::load(const std::string& library) {
     std::string error = startJvm();
@@ -45,6 +45,7 @@ std::string JavaGlue::startJvm() {
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof options / sizeof options[0];
+    if (!_checkedJni) --args.nOptions;  // the check is the last option
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     if (create(&_vm, reinterpret_cast<void**>(&_env), &args) != JNI_OK) return "the JVM could not be started";
@@ -89,6 +90,10 @@ std::string JavaGlue::findMethods() {
         {&_m.resume, "nativeOnResume", "()V"},
         {&_m.screenshot, "nativeScreenshot", "(Ljava/lang/String;)Z"},
         {&_m.isEnded, "nativeIsEnded", "()Z"},
+        {&_m.setAudioBackend, "nativeSetAudioBackend", "(J)V"},
+        {&_m.surfaceChanged, "nativeOnSurfaceChanged", "(II)V"},
+        {&_m.layout, "nativeGetLayout", "([F)Z"},
+        {&_m.drawFrame, "nativeDrawFrame", "(II)Ljava/nio/ByteBuffer;"},
     };
     for (const Entry& e : entries) {
         *e.id = _env->GetStaticMethodID(_glue, e.name, e.signature);
@@ -156,6 +161,46 @@ void JavaGlue::setSeed(uint32_t seed) {
 void JavaGlue::init(int width, int height) {
     _env->CallStaticVoidMethod(_glue, _m.init, static_cast<jint>(width), static_cast<jint>(height));
     failed("starting the surface");
+}
+
+void JavaGlue::setAudioBackend(engine::AudioBackend* backend) {
+    _env->CallStaticVoidMethod(_glue, _m.setAudioBackend, static_cast<jlong>(reinterpret_cast<intptr_t>(backend)));
+    failed("handing the sound outlet over");
+}
+
+void JavaGlue::surfaceChanged(int width, int height) {
+    _env->CallStaticVoidMethod(_glue, _m.surfaceChanged, static_cast<jint>(width), static_cast<jint>(height));
+    failed("changing the surface");
+}
+
+bool JavaGlue::layout(GlueLayout* out) {
+    constexpr jsize kValues = 6;
+    if (!out) return false;
+    if (!_layoutValues) {
+        jfloatArray local = _env->NewFloatArray(kValues);
+        if (failed("making the layout array") || !local) return false;
+        _layoutValues = static_cast<jfloatArray>(_env->NewGlobalRef(local));
+        drop(local);
+    }
+    const jboolean known = _env->CallStaticBooleanMethod(_glue, _m.layout, _layoutValues);
+    if (failed("asking for the layout") || known != JNI_TRUE) return false;
+    jfloat values[kValues] = {};
+    _env->GetFloatArrayRegion(_layoutValues, 0, kValues, values);
+    if (failed("reading the layout")) return false;
+    *out = GlueLayout{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return true;
+}
+
+const uint8_t* JavaGlue::drawFrame(int width, int height) {
+    jobject buffer = _env->CallStaticObjectMethod(_glue, _m.drawFrame, static_cast<jint>(width),
+                                                  static_cast<jint>(height));
+    if (failed("drawing a frame") || !buffer) return nullptr;
+    const jlong size = _env->GetDirectBufferCapacity(buffer);
+    auto* pixels = static_cast<const uint8_t*>(_env->GetDirectBufferAddress(buffer));
+    // The bytes belong to the library's renderer; only the reference goes.
+    drop(buffer);
+    if (!pixels || size < static_cast<jlong>(width) * height * 4) return nullptr;
+    return pixels;
 }
 
 void JavaGlue::render(float dt) {

@@ -11,14 +11,21 @@
 
 class JavaGlue : public GlueDriver {
 public:
-    JavaGlue(std::string jvmLibrary, std::string classPath);
+    // `checkedJni`: the JVM checks every JNI call (and, with it, its own
+    // signal handlers, which a threaded software GL driver in the same
+    // process makes it misreport as replaced: a window run goes without).
+    JavaGlue(std::string jvmLibrary, std::string classPath, bool checkedJni = true);
 
     std::string load(const std::string& library) override;
     void setPaths(const std::string& assetsRoot, const std::string& writablePath) override;
     bool setTrace(const std::string& path) override;
     void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
+    void setAudioBackend(engine::AudioBackend* backend) override;
     void init(int width, int height) override;
+    void surfaceChanged(int width, int height) override;
+    bool layout(GlueLayout* out) override;
+    const uint8_t* drawFrame(int width, int height) override;
     void render(float dt) override;
     void touchBegan(int id, float x, float y) override;
     void touchMoved(int id, float x, float y) override;
@@ -42,7 +49,7 @@ protected:
 private:
     struct Methods {
         jmethodID setPaths, setTrace, setOffline, setSeed, init, render, touchBegan, touchMoved, touchEnded, key, pause,
-            resume, screenshot, isEnded;
+            resume, screenshot, isEnded, setAudioBackend, surfaceChanged, layout, drawFrame;
     };
 
     std::string startJvm();
@@ -55,8 +62,10 @@ private:
 
     std::string _jvmLibrary;
     std::string _classPath;
+    bool _checkedJni;
     JavaVM* _vm = nullptr;
     JNIEnv* _env = nullptr;
     jclass _glue = nullptr;  // global reference
+    jfloatArray _layoutValues = nullptr;  // global reference, made at the first use
     Methods _m{};
 };

@@ -1,5 +1,10 @@
-// lumakisa: runs liblumakisa.so headless, as the device runs it, for a number
-// of engine seconds, with an input script, screenshots and a trace.
+// lumakisa: runs liblumakisa.so as the device runs it, headless for a number
+// of engine seconds or in a desktop window until it is closed, with an input
+// script, screenshots, frames for a recording and a trace.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -8,10 +13,13 @@
 #include <vector>
 
 #include "platform/host/DirectGlue.h"
+#include "platform/host/FrameRecorder.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostRun.h"
 #include "platform/host/HostScript.h"
 #include "platform/host/JavaGlue.h"
+#include "platform/host/WindowRun.h"
+#include "platform/desktop/DesktopWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +52,9 @@ void makeAbsolute(HostOptions& options, const char* argv0) {
     options.data = folder(options.data);
     options.trace = absolute(options.trace);
     for (ScreenshotAt& shot : options.screenshots) shot.file = absolute(shot.file);
+    for (ScreenshotAt& shot : options.windowShots) shot.file = absolute(shot.file);
+    options.record = absolute(options.record);
+    options.pictureFile = absolute(options.pictureFile);
     options.library = options.library.empty() ? besideHost("liblumakisa.so", argv0) : absolute(options.library);
     options.jar = options.jar.empty() ? std::string(LK_HOST_JAR) : absolute(options.jar);
 }
@@ -56,7 +67,39 @@ void report(const HostOptions& options, const HostRunResult& result) {
         std::error_code ignored;
         if (fs::exists(shot.file, ignored)) std::cout << "lumakisa: screenshot " << shot.file << "\n";
     }
+    for (const ScreenshotAt& shot : options.windowShots) {
+        std::error_code ignored;
+        if (fs::exists(shot.file, ignored)) std::cout << "lumakisa: window picture " << shot.file << "\n";
+    }
+    if (result.videoFrames > 0)
+        std::cout << "lumakisa: recording " << options.record << " (" << result.videoFrames << " frames, "
+                  << FrameRecorder::kVideoFramesPerSecond << " a second)\n";
+    if (result.pictures > 0)
+        std::cout << "lumakisa: " << result.pictures << " pictures " << FrameRecorder::pictureName(options.pictureFile, 0)
+                  << " ...\n";
 }
+
+// --window where there is no display: a short headless run that ends on its
+// own, said plainly, so a script started on a server neither hangs nor fails.
+void fallBackToHeadless(HostOptions& options, const std::string& why) {
+    options.headless = true;
+    options.fast = true;
+    std::cout << "lumakisa: no display for a window (" << why << "); running headless instead, for "
+              << options.seconds << " engine seconds without waiting on the clock\n";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's video drivers and the GL drivers below them keep memory of their own
+// to the end of the process and unload before the leak check could name
+// them: while a window lives, what this thread allocates is not counted
+// (headless runs are checked in full).
+struct WindowAllocations {
+    WindowAllocations() { __lsan_disable(); }
+    ~WindowAllocations() { __lsan_enable(); }
+};
+#else
+struct WindowAllocations {};
+#endif
 
 }  // namespace
 
@@ -100,15 +143,36 @@ int main(int argc, char** argv) {
     if (!options.assets.empty() && !fs::is_directory(options.assets, ignored))
         std::cerr << "lumakisa: no assets folder " << options.assets << "; every picture and sound is missing\n";
 
+    // The window first: without one the run is headless from the start.
+    std::unique_ptr<WindowAllocations> uncounted;
+    std::unique_ptr<desktop::DesktopWindow> window;
+    if (!options.headless) {
+        uncounted = std::make_unique<WindowAllocations>();
+        std::string why;
+        window = WindowRun::openWindow(options, &why);
+        if (!window) {
+            fallBackToHeadless(options, why);
+            uncounted.reset();
+        }
+    }
+
     std::unique_ptr<GlueDriver> glue;
-    if (options.java) glue = std::make_unique<JavaGlue>(LK_HOST_JVM, options.jar);
+    if (options.java) glue = std::make_unique<JavaGlue>(LK_HOST_JVM, options.jar, /*checkedJni=*/!window);
     else glue = std::make_unique<DirectGlue>();
     const std::string loadError = glue->load(options.library);
     if (!loadError.empty()) {
         std::cerr << "lumakisa: " << loadError << "\n";
         return 1;
     }
-    const HostRunResult result = HostRun::run(options, steps, *glue, std::cerr);
+    if (window) {
+        std::cout << "lumakisa: a window of " << window->size().width << " x " << window->size().height
+                  << (options.secondsGiven ? "" : "; close it to end") << "\n"
+                  << std::flush;
+    }
+    const HostRunResult result = window ? WindowRun::run(options, steps, *glue, *window, std::cerr)
+                                        : HostRun::run(options, steps, *glue, std::cerr);
+    window.reset();
+    uncounted.reset();
     report(options, result);
     return 0;
 }

@@ -67,6 +67,33 @@ TEST_F(StoryApplicationTest, LaunchFitsTheDesignSpaceToTheScreen) {
     }
 }
 
+TEST_F(StoryApplicationTest, ANewScreenSizeShowsAllOfTheLaidOutDesignSpaceBetweenBands) {
+    struct Row { const char* name; Size launch; Size resized; Rect viewport; };
+    const Row rows[] = {
+        {"wider", {1024, 768}, {1200, 600}, {200, 0, 800, 600}},
+        {"taller", {1024, 768}, {1024, 1024}, {0, 128, 1024, 768}},
+        {"narrow launch, wider", {1280, 1024}, {1920, 1024}, {320, 0, 1280, 1024}},
+        {"back to the launch size", {1024, 768}, {1024, 768}, {0, 0, 1024, 768}},
+    };
+    for (const Row& row : rows) {
+        TearDown();
+        SetUp();
+        launchOn(row.launch);
+        GLView* view = Director::getInstance()->getOpenGLView();
+        const Size laidOut = Director::getInstance()->getWinSize();
+        view->setFrameSize(row.resized.width, row.resized.height);
+        Application::getInstance()->applicationScreenSizeChanged(static_cast<int>(row.resized.width),
+                                                                 static_cast<int>(row.resized.height));
+        EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::SHOW_ALL) << row.name;
+        EXPECT_EQ(Director::getInstance()->getWinSize(), laidOut) << row.name;
+        const Rect& vp = view->getViewPortRect();
+        EXPECT_FLOAT_EQ(vp.origin.x, row.viewport.origin.x) << row.name;
+        EXPECT_FLOAT_EQ(vp.origin.y, row.viewport.origin.y) << row.name;
+        EXPECT_FLOAT_EQ(vp.size.width, row.viewport.size.width) << row.name;
+        EXPECT_FLOAT_EQ(vp.size.height, row.viewport.size.height) << row.name;
+    }
+}
+
 TEST_F(StoryApplicationTest, LaunchSetsTheFrameLoopSoundStreamsStoreAndLayout) {
     Director* director = Director::getInstance();
     director->setDisplayStats(true);

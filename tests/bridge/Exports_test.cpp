@@ -64,6 +64,9 @@ const char* const kGlue[] = {
     "Java_com_taviolab_stub_EngineGlue_nativeKeyEvent",     "Java_com_taviolab_stub_EngineGlue_nativeOnPause",
     "Java_com_taviolab_stub_EngineGlue_nativeOnResume",     "Java_com_taviolab_stub_EngineGlue_nativeScreenshot",
     "Java_com_taviolab_stub_EngineGlue_nativeIsEnded",
+    // A window's: its sizes, the layout, drawn frames and the sound outlet.
+    "Java_com_taviolab_stub_EngineGlue_nativeOnSurfaceChanged", "Java_com_taviolab_stub_EngineGlue_nativeGetLayout",
+    "Java_com_taviolab_stub_EngineGlue_nativeDrawFrame",        "Java_com_taviolab_stub_EngineGlue_nativeSetAudioBackend",
 };
 
 std::set<std::string> expectedExports() {
@@ -110,7 +113,7 @@ protected:
 TEST_F(LibraryExports, ListsHoldEveryCallOutAndCallback) {
     EXPECT_EQ(callOutTable().size(), 55u);
     EXPECT_EQ(sizeof kCallbacks / sizeof kCallbacks[0], 21u);
-    EXPECT_EQ(sizeof kGlue / sizeof kGlue[0], 15u);
+    EXPECT_EQ(sizeof kGlue / sizeof kGlue[0], 19u);
 }
 
 TEST_F(LibraryExports, EveryNamedExportIsAFunctionOfTheLibrary) {

@@ -1,5 +1,6 @@
 #include "tests/monkey/MonkeyGlue.h"
 
+#include <cstdint>
 #include <iterator>
 
 // The library's exports, linked in.
@@ -20,6 +21,10 @@ void Java_com_taviolab_stub_EngineGlue_nativeOnPause(JNIEnv*, jclass);
 void Java_com_taviolab_stub_EngineGlue_nativeOnResume(JNIEnv*, jclass);
 jboolean Java_com_taviolab_stub_EngineGlue_nativeScreenshot(JNIEnv*, jclass, jstring);
 jboolean Java_com_taviolab_stub_EngineGlue_nativeIsEnded(JNIEnv*, jclass);
+void Java_com_taviolab_stub_EngineGlue_nativeSetAudioBackend(JNIEnv*, jclass, jlong);
+void Java_com_taviolab_stub_EngineGlue_nativeOnSurfaceChanged(JNIEnv*, jclass, jint, jint);
+jboolean Java_com_taviolab_stub_EngineGlue_nativeGetLayout(JNIEnv*, jclass, jfloatArray);
+jobject Java_com_taviolab_stub_EngineGlue_nativeDrawFrame(JNIEnv*, jclass, jint, jint);
 }
 
 namespace {
@@ -47,6 +52,24 @@ void LinkedGlue::setSeed(uint32_t seed) {
     Java_com_taviolab_stub_EngineGlue_nativeSetSeed(nullptr, nullptr, static_cast<jlong>(seed));
 }
 void LinkedGlue::init(int width, int height) { Java_com_taviolab_stub_EngineGlue_nativeInit(nullptr, nullptr, width, height); }
+void LinkedGlue::setAudioBackend(engine::AudioBackend* backend) {
+    Java_com_taviolab_stub_EngineGlue_nativeSetAudioBackend(nullptr, nullptr,
+                                                            static_cast<jlong>(reinterpret_cast<intptr_t>(backend)));
+}
+void LinkedGlue::surfaceChanged(int width, int height) {
+    Java_com_taviolab_stub_EngineGlue_nativeOnSurfaceChanged(nullptr, nullptr, width, height);
+}
+bool LinkedGlue::layout(GlueLayout* out) {
+    float values[6] = {};
+    if (!out || Java_com_taviolab_stub_EngineGlue_nativeGetLayout(nullptr, nullptr,
+                                                                  reinterpret_cast<jfloatArray>(values)) != JNI_TRUE)
+        return false;
+    *out = GlueLayout{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return true;
+}
+const uint8_t* LinkedGlue::drawFrame(int width, int height) {
+    return reinterpret_cast<const uint8_t*>(Java_com_taviolab_stub_EngineGlue_nativeDrawFrame(nullptr, nullptr, width, height));
+}
 void LinkedGlue::render(float dt) { Java_com_taviolab_stub_EngineGlue_nativeRender(nullptr, nullptr, dt); }
 void LinkedGlue::touchBegan(int id, float x, float y) {
     Java_com_taviolab_stub_EngineGlue_nativeTouchesBegin(nullptr, nullptr, id, x, y);
@@ -105,6 +128,14 @@ std::string LinkedJavaGlue::loadLibrary(const std::string&) {
          fn(&Java_com_taviolab_stub_EngineGlue_nativeScreenshot)},
         {const_cast<char*>("nativeIsEnded"), const_cast<char*>("()Z"),
          fn(&Java_com_taviolab_stub_EngineGlue_nativeIsEnded)},
+        {const_cast<char*>("nativeSetAudioBackend"), const_cast<char*>("(J)V"),
+         fn(&Java_com_taviolab_stub_EngineGlue_nativeSetAudioBackend)},
+        {const_cast<char*>("nativeOnSurfaceChanged"), const_cast<char*>("(II)V"),
+         fn(&Java_com_taviolab_stub_EngineGlue_nativeOnSurfaceChanged)},
+        {const_cast<char*>("nativeGetLayout"), const_cast<char*>("([F)Z"),
+         fn(&Java_com_taviolab_stub_EngineGlue_nativeGetLayout)},
+        {const_cast<char*>("nativeDrawFrame"), const_cast<char*>("(II)Ljava/nio/ByteBuffer;"),
+         fn(&Java_com_taviolab_stub_EngineGlue_nativeDrawFrame)},
     };
     const jint registered = e->RegisterNatives(glue, natives, static_cast<jint>(std::size(natives)));
     e->DeleteLocalRef(glue);

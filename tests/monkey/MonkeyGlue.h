@@ -21,7 +21,11 @@ public:
     bool setTrace(const std::string& path) override;
     void setOffline(bool offline) override;
     void setSeed(uint32_t seed) override;
+    void setAudioBackend(engine::AudioBackend* backend) override;
     void init(int width, int height) override;
+    void surfaceChanged(int width, int height) override;
+    bool layout(GlueLayout* out) override;
+    const uint8_t* drawFrame(int width, int height) override;
     void render(float dt) override;
     void touchBegan(int id, float x, float y) override;
     void touchMoved(int id, float x, float y) override;

@@ -52,6 +52,8 @@ void SimpleAudioEngine::setSharedBackend(std::shared_ptr<AudioBackend> backend) 
     if (backend && sharedEngine()) sharedEngine()->setBackend(std::move(backend));
 }
 
+std::shared_ptr<AudioBackend> SimpleAudioEngine::getSharedBackend() { return sharedBackend(); }
+
 SimpleAudioEngine::SimpleAudioEngine(AudioEngineSettings settings)
     : _backend(settings.backend ? settings.backend : std::make_shared<RecordingAudioBackend>()),
       _clock(settings.clock ? settings.clock : AudioDefaults::clock()),

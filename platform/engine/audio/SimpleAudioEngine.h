@@ -33,6 +33,7 @@ public:
     // host's speaker or trace); null: each new shared engine records into a
     // backend of its own.
     static void setSharedBackend(std::shared_ptr<AudioBackend> backend);
+    static std::shared_ptr<AudioBackend> getSharedBackend();
 
     explicit SimpleAudioEngine(AudioEngineSettings settings = {});
     ~SimpleAudioEngine();

@@ -1,7 +1,9 @@
 // The engine's Android glue: one launch, frames that tick the director and
 // move the trace clock (also while the director is stopped), touches turned
 // into design units, the back key, the end traced once, screenshots, and the
-// trace's observers on scenes, sounds, addresses and message boxes.
+// trace's observers on scenes, sounds, addresses and message boxes; for a
+// window: the surface's new sizes, the layout, drawn frames and the host's
+// sound outlet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,8 +27,10 @@
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/render/Image.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Layer.h"
+#include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Touch.h"
 #include "platform/engine/scene/Transition.h"
@@ -45,6 +49,9 @@ struct AndroidGlueTestAccess {
         AndroidGlue::s_clock = 0.0;
         AndroidGlue::s_width = 1024;
         AndroidGlue::s_height = 768;
+        AndroidGlue::s_audioOutlet.reset();
+        AndroidGlue::s_frame.reset();
+        SimpleAudioEngine::setSharedBackend(nullptr);
     }
 };
 
@@ -111,7 +118,11 @@ public:
         ++foregrounds;
         Director::getInstance()->startAnimation();
     }
+    void applicationScreenSizeChanged(int width, int height) override {
+        sizes.push_back(Size(static_cast<float>(width), static_cast<float>(height)));
+    }
     int launches = 0, backgrounds = 0, foregrounds = 0;
+    std::vector<Size> sizes;
     ProbeLayer* layer = nullptr;
 };
 
@@ -309,6 +320,92 @@ TEST_F(AndroidGlueTest, TheAudioTeeHandsEverythingOnAndForgetsTheFileOfAnEffectT
         R"({"t":0.000,"ev":"effect","file":"","action":"stop"})",
     };
     EXPECT_EQ(trace(), expected);
+}
+
+TEST_F(AndroidGlueTest, ANewSurfaceSizeLaysTheDesignSpaceOnItAgainAndTouchesFollow) {
+    SurfaceLayout layout;
+    EXPECT_FALSE(AndroidGlue::layout(&layout));  // before the launch
+    AndroidGlue::surfaceChanged(1280, 768);      // ignored before the launch
+    launch();
+    frames(1);
+    ASSERT_TRUE(AndroidGlue::layout(&layout));
+    EXPECT_FLOAT_EQ(layout.viewportWidth, 1024.f);
+    EXPECT_FLOAT_EQ(layout.designWidth, 1024.f);
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1024, 768, ResolutionPolicy::SHOW_ALL);
+    AndroidGlue::surfaceChanged(1280, 960);  // wider and taller: bands above and below
+    AndroidGlue::surfaceChanged(0, 600);     // refused: the last size stays
+    AndroidGlue::surfaceChanged(1280, 99999);
+    ASSERT_TRUE(AndroidGlue::layout(&layout));
+    const float expected[] = {0.f, 0.f, 1280.f, 960.f, 1024.f, 768.f};
+    const float got[] = {layout.viewportX,      layout.viewportY,   layout.viewportWidth,
+                         layout.viewportHeight, layout.designWidth, layout.designHeight};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
+    AndroidGlue::surfaceChanged(1600, 960);  // side bands of 160 pixels
+    // The application heard of each size taken, and only of those.
+    EXPECT_EQ(app.sizes, (std::vector<Size>{Size(1280, 960), Size(1600, 960)}));
+    ASSERT_TRUE(AndroidGlue::layout(&layout));
+    EXPECT_FLOAT_EQ(layout.viewportX, 160.f);
+    EXPECT_FLOAT_EQ(layout.viewportWidth, 1280.f);
+    // A touch on the surface lands where the picture shows it.
+    AndroidGlue::touchBegan(0, 160.f + 125.f, 960.f - 85.f);
+    frames(1);
+    ASSERT_EQ(app.layer->seen.size(), 1u);
+    EXPECT_FLOAT_EQ(app.layer->seen[0].at.x, 100.f);
+    EXPECT_FLOAT_EQ(app.layer->seen[0].at.y, 68.f);
+}
+
+TEST_F(AndroidGlueTest, DrawnFramesAreTheScreenshotsPicture) {
+    launch();
+    Director::getInstance()->getRunningScene()->addChild(LayerColor::create(Color4B(200, 30, 60, 255), 300, 200));
+    frames(2);
+    const uint8_t* frame = AndroidGlue::drawFrame(1024, 768);
+    ASSERT_NE(frame, nullptr);
+    const std::string shot = dir.path() + "shot.png";
+    ASSERT_TRUE(AndroidGlue::screenshot(shot));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(shot));
+    ASSERT_EQ(image.getDataLen(), size_t(1024) * 768 * 4);
+    EXPECT_EQ(std::vector<uint8_t>(frame, frame + image.getDataLen()),
+              std::vector<uint8_t>(image.getData(), image.getData() + image.getDataLen()));
+    // The layer sits at the lower left: red at the bottom row, black above it.
+    const uint8_t* bottomLeft = frame + (size_t(767) * 1024) * 4;
+    EXPECT_EQ(bottomLeft[0], 200);
+    EXPECT_EQ(frame[0], 0);
+    // Another size draws the design space over it; a size out of range is refused.
+    const uint8_t* half = AndroidGlue::drawFrame(512, 384);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half[(size_t(383) * 512) * 4], 200);
+    EXPECT_EQ(half[(size_t(383) * 512 + 160) * 4], 0);  // 300 units end at 150 pixels
+    EXPECT_EQ(AndroidGlue::drawFrame(0, 768), nullptr);
+    EXPECT_EQ(AndroidGlue::drawFrame(1024, 100000), nullptr);
+}
+
+TEST_F(AndroidGlueTest, SoundsGoToTheHostsOutletWithOrWithoutATraceUntilItIsLetGo) {
+    FileUtils::getInstance()->setAssetsRoot(dir.path());
+    dir.writeOgg("sfx/touch.ogg", 0.5);
+    for (const bool traced : {false, true}) {
+        SCOPED_TRACE(traced ? "with a trace" : "without a trace");
+        auto outlet = std::make_shared<RecordingAudioBackend>();
+        AndroidGlue::setAudioOutlet(outlet);  // before the launch, as a host does
+        if (traced) {
+            launch();
+        } else {
+            AndroidGlue::init(1024, 768);
+        }
+        frames(1);
+        SimpleAudioEngine::getInstance()->playEffect("sfx/touch.ogg");
+        EXPECT_EQ(outlet->startedEffectPaths(), std::vector<std::string>{"sfx/touch.ogg"});
+        AndroidGlue::setAudioOutlet(nullptr);
+        SimpleAudioEngine::getInstance()->playEffect("sfx/touch.ogg");
+        SimpleAudioEngine::end();
+        EXPECT_EQ(outlet->startedEffectPaths().size(), 1u);  // nothing after it was let go
+        EXPECT_EQ(outlet->count(AudioEvent::End), 0u);
+        if (traced) {
+            EXPECT_EQ(trace("effect").size(), 2u);  // both starts traced
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST(SceneName, NamesTheScreenOfTheSceneOrOfTheSceneATransitionLeadsTo) {

@@ -38,11 +38,47 @@ TEST(HostOptions, TakesEveryOption) {
     EXPECT_FALSE(defaults.fast);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_DOUBLE_EQ(defaults.seconds, 30.0);
+    EXPECT_FALSE(defaults.secondsGiven);
+    EXPECT_TRUE(defaults.headless);
+    EXPECT_FALSE(defaults.offline);
+    EXPECT_FALSE(defaults.mute);
+    EXPECT_TRUE(defaults.record.empty());
+    EXPECT_TRUE(defaults.pictureFile.empty());
+    EXPECT_TRUE(o.secondsGiven);
+}
+
+TEST(HostOptions, TakesTheWindowAndRecordingOptions) {
+    HostOptions o;
+    ASSERT_EQ(HostOptionsParser::parse({"--no-java", "--window", "--jvm", "--offline", "--mute", "--record", "run.y4m",
+                                        "--screenshot-every", "0.5:frames/f.png", "--window-shot-at", "2:w.png",
+                                        "--window-shot-at", "1:v.png"},
+                                       o),
+              "");
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.java);  // the last of --no-java and --jvm counts
+    EXPECT_TRUE(o.offline);
+    EXPECT_TRUE(o.mute);
+    EXPECT_EQ(o.record, "run.y4m");
+    EXPECT_DOUBLE_EQ(o.pictureEvery, 0.5);
+    EXPECT_EQ(o.pictureFile, "frames/f.png");
+    ASSERT_EQ(o.windowShots.size(), 2u);
+    EXPECT_EQ(o.windowShots[1].file, "v.png");
+    EXPECT_FALSE(o.secondsGiven);  // a window then runs until it is closed
+
+    HostOptions back;
+    ASSERT_EQ(HostOptionsParser::parse({"--window", "--headless"}, back), "");
+    EXPECT_TRUE(back.headless);
 }
 
 TEST(HostOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window"},
+        {"--windowed"},
+        {"--record"},
+        {"--record", ""},
+        {"--screenshot-every", "frames.png"},
+        {"--screenshot-every", "0:frames.png"},
+        {"--screenshot-every", "0.001:frames.png"},
+        {"--window-shot-at", "w.png"},
         {"--seconds"},
         {"--seconds", "ten"},
         {"--seconds", "-1"},

@@ -216,7 +216,7 @@ TEST_F(HostRoadTest, BadLinesAndScriptsStopTheHostBeforeItRuns) {
         const char* says;
     } cases[] = {
         {{"--seconds", "soon"}, "--seconds"},
-        {{"--window"}, "unknown option --window"},
+        {{"--windowed"}, "unknown option --windowed"},
         {{"--script", script("1 tap 1 2\n2 wave\n")}, "script line 2"},
         {{"--script", dir.path() + "missing.txt"}, "cannot be read"},
     };

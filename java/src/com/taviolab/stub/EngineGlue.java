@@ -17,7 +17,17 @@ public final class EngineGlue {
 
     public static native void nativeSetSeed(long seed);
 
+    public static native void nativeSetAudioBackend(long backend);
+
     public static native void nativeInit(int width, int height);
+
+    public static native void nativeOnSurfaceChanged(int width, int height);
+
+    /** Viewport x, y, width, height (pixels, origin lower left), design width, height. */
+    public static native boolean nativeGetLayout(float[] layout);
+
+    /** The frame's RGBA bytes, rows top to bottom; valid until the next draw. */
+    public static native java.nio.ByteBuffer nativeDrawFrame(int width, int height);
 
     public static native void nativeRender(float dt);
 
