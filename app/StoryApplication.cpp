@@ -6,10 +6,7 @@
 #include "services/TavioAudio.h"
 #include "services/TavioUserData.h"
 
-#if __has_include("shell/SceneSplash.h")
 #include "shell/SceneSplash.h"
-#define LK_HAS_SPLASH 1
-#endif
 
 using namespace engine;
 
@@ -65,9 +62,7 @@ bool StoryApplication::applicationDidFinishLaunching() {
     TavioAudio::setMaxStream(kMaxSoundStreams);
     TavioUserData::init();
     CustomVar::dyNextPrev = 0.0f;
-#ifdef LK_HAS_SPLASH
     director->runWithScene(SceneSplash::scene());
-#endif
     return true;
 }
 

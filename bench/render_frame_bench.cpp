@@ -1,9 +1,12 @@
 // One software-rendered frame of a page-like scene: a full-screen
 // background, 30 overlapping pictures (some turned and scaled), 5 labels and
-// one particle system, drawn at 1024 x 768.
+// one particle system, drawn at 1024 x 768. Beside it, a plain memory copy
+// of as many pixels as the frame's draws cover, for the cost per pixel.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,19 +73,54 @@ Scene* buildPage() {
     return scene;
 }
 
-void BM_RenderPageFrame(benchmark::State& state) {
+// The director showing the page, its particles grown to a full cloud.
+Director* showPage() {
     Director::resetForTests();
     Director* director = Director::getInstance();
     director->runWithScene(buildPage());
-    for (int i = 0; i < 60; ++i) director->mainLoop(1.f / 60.f);  // a full particle cloud
+    for (int i = 0; i < 60; ++i) director->mainLoop(1.f / 60.f);
+    return director;
+}
+
+void reportPerPixel(benchmark::State& state, uint64_t pixels) {
+    state.counters["px"] = static_cast<double>(pixels);
+    state.counters["ns/px"] = benchmark::Counter(static_cast<double>(state.iterations()) * pixels,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_RenderPageFrame(benchmark::State& state) {
+    Director* director = showPage();
     Renderer renderer(1024, 768);
     for (auto _ : state) {
         renderer.render(director);
         benchmark::DoNotOptimize(renderer.frame().data());
     }
+    reportPerPixel(state, renderer.getFrameStats().pixels);
     Director::resetForTests();
 }
 BENCHMARK(BM_RenderPageFrame)->Unit(benchmark::kMillisecond);
+
+// memcpy of the pixels the page's draws cover (overdraw included), frame
+// by frame from one buffer of the frame's size into another.
+void BM_CopyDrawnPixels(benchmark::State& state) {
+    Director* director = showPage();
+    Renderer renderer(1024, 768);
+    renderer.render(director);
+    const uint64_t pixels = renderer.getFrameStats().pixels;
+    Director::resetForTests();
+    const size_t frameBytes = renderer.frame().size();
+    std::vector<uint8_t> from(renderer.frame()), to(frameBytes);
+    for (auto _ : state) {
+        for (uint64_t left = pixels * 4; left > 0;) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(left, frameBytes));
+            std::memcpy(to.data(), from.data(), n);
+            benchmark::DoNotOptimize(to.data());
+            left -= n;
+        }
+    }
+    reportPerPixel(state, pixels);
+}
+BENCHMARK(BM_CopyDrawnPixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

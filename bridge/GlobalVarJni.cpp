@@ -9,6 +9,7 @@
 #include "platform/engine/app/UrlOpener.h"
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/net/HttpClient.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/jni/JniCall.h"
 #include "services/GlobalVar.h"
@@ -66,6 +67,9 @@ void GlobalVar::jniShowGooglePlus() { jniShowUrl(LK_PAGE_GOOGLE_PLUS); }
 void GlobalVar::jniExitApp() {
     SimpleAudioEngine::end();
     Director::getInstance()->end();
+    // A report still on its way is dropped; the worker gets a bounded wait,
+    // so the end is never held up by the network.
+    HttpClient::destroyInstance();
 }
 
 // --- Sharing, files and versions ------------------------------------------------

@@ -3,7 +3,9 @@
 // hands the JavaVM to the engine's Java bridge, looks up every class of the
 // Java part once so that calls from threads native code attached also reach
 // them, and then runs the system's initialisation entry point, when the
-// system defines one. On unload it lets those classes go.
+// system defines one. On unload it lets those classes go. A host that runs
+// the library without Java calls the load hook with no JavaVM: the entry
+// point then gets no environment and every call-out reports its failure.
 #include <jni.h>
 
 #include <iterator>
@@ -15,9 +17,9 @@
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::JniHelper::setJavaVM(vm);
-    JNIEnv* env = engine::JniHelper::getEnv();
-    if (!env) return JNI_ERR;
-    engine::JniClassCache::load(env, JavaClassPaths::kAll, std::size(JavaClassPaths::kAll));
+    JNIEnv* env = vm ? engine::JniHelper::getEnv() : nullptr;
+    if (vm && !env) return JNI_ERR;
+    if (env) engine::JniClassCache::load(env, JavaClassPaths::kAll, std::size(JavaClassPaths::kAll));
     if (engine_android_app_init) engine_android_app_init(env);
     return JNI_VERSION_1_6;
 }

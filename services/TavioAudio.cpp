@@ -6,6 +6,7 @@
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/scene/Director.h"
 #include "services/GlobalVar.h"
 #include "services/TavioRes.h"
 
@@ -43,6 +44,11 @@ void TavioAudio::resetForTests() {
     _EffectsID.clear();
 }
 
+SimpleAudioEngine* TavioAudio::_audio() {
+    if (Director::getInstance()->isEnded()) return nullptr;
+    return SimpleAudioEngine::getInstance();
+}
+
 std::string TavioAudio::getFullPath(std::string name) { return name + ".ogg"; }
 
 std::string TavioAudio::getNewPath(std::string name) {
@@ -74,8 +80,9 @@ std::string TavioAudio::_resolveEffect(const std::string& nameWithOgg, bool skip
 
 unsigned int TavioAudio::playEffect(std::string name, float gain, bool loop, bool skipCheck) {
     std::string path = _resolveEffect(getFullPath(name), skipCheck);
-    if (path.empty()) return kNoSound;
-    unsigned id = SimpleAudioEngine::getInstance()->playEffect(path.c_str(), loop, 1.0f, 0.0f, gain);
+    SimpleAudioEngine* audio = _audio();
+    if (path.empty() || !audio) return kNoSound;
+    unsigned id = audio->playEffect(path.c_str(), loop, 1.0f, 0.0f, gain);
     // A file that exists but cannot be played is "nothing played" too.
     return id == SimpleAudioEngine::kNoEffect ? kNoSound : id;
 }
@@ -90,29 +97,37 @@ unsigned int TavioAudio::playVoice(std::string name, bool skipCheck) {
 
 void TavioAudio::preloadEffect(std::string name, bool skipCheck) {
     std::string path = _resolveEffect(getFullPath(name), skipCheck);
-    if (!path.empty()) SimpleAudioEngine::getInstance()->preloadEffect(path.c_str());
+    SimpleAudioEngine* audio = _audio();
+    if (!path.empty() && audio) audio->preloadEffect(path.c_str());
 }
 
 void TavioAudio::unloadEffect(std::string name, bool skipCheck) {
     std::string path = _resolveEffect(getFullPath(name), skipCheck);
-    if (!path.empty()) SimpleAudioEngine::getInstance()->unloadEffect(path.c_str());
+    SimpleAudioEngine* audio = _audio();
+    if (!path.empty() && audio) audio->unloadEffect(path.c_str());
 }
 
 void TavioAudio::stop(int soundId) {
-    SimpleAudioEngine::getInstance()->stopEffect(static_cast<unsigned>(soundId));
+    if (SimpleAudioEngine* audio = _audio()) audio->stopEffect(static_cast<unsigned>(soundId));
 }
 
 void TavioAudio::pause(int soundId) {
-    SimpleAudioEngine::getInstance()->pauseEffect(static_cast<unsigned>(soundId));
+    if (SimpleAudioEngine* audio = _audio()) audio->pauseEffect(static_cast<unsigned>(soundId));
 }
 
 void TavioAudio::resume(int soundId) {
-    SimpleAudioEngine::getInstance()->resumeEffect(static_cast<unsigned>(soundId));
+    if (SimpleAudioEngine* audio = _audio()) audio->resumeEffect(static_cast<unsigned>(soundId));
 }
 
-void TavioAudio::stopAllEffects() { SimpleAudioEngine::getInstance()->stopAllEffects(); }
-void TavioAudio::pauseAllEffects() { SimpleAudioEngine::getInstance()->pauseAllEffects(); }
-void TavioAudio::resumeAllEffects() { SimpleAudioEngine::getInstance()->resumeAllEffects(); }
+void TavioAudio::stopAllEffects() {
+    if (SimpleAudioEngine* audio = _audio()) audio->stopAllEffects();
+}
+void TavioAudio::pauseAllEffects() {
+    if (SimpleAudioEngine* audio = _audio()) audio->pauseAllEffects();
+}
+void TavioAudio::resumeAllEffects() {
+    if (SimpleAudioEngine* audio = _audio()) audio->resumeAllEffects();
+}
 
 void TavioAudio::removeEffect(int soundId) {
     auto it = std::find(_EffectsID.begin(), _EffectsID.end(), soundId);
@@ -120,7 +135,7 @@ void TavioAudio::removeEffect(int soundId) {
 }
 
 void TavioAudio::setMaxStream(int maxStreams) {
-    SimpleAudioEngine::getInstance()->setMaxStream(maxStreams);
+    if (SimpleAudioEngine* audio = _audio()) audio->setMaxStream(maxStreams);
 }
 
 void TavioAudio::end() { SimpleAudioEngine::end(); }

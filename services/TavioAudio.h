@@ -10,6 +10,7 @@
 
 namespace engine {
 class Layer;
+class SimpleAudioEngine;
 }
 
 class TavioAudio {
@@ -82,6 +83,9 @@ public:
 private:
     friend struct TavioAudioTestAccess;
 
+    // The audio engine, or null once the application has ended (its
+    // director asked to end): a later call must not start a fresh engine.
+    static engine::SimpleAudioEngine* _audio();
     // The path to play for a name with ".ogg", or "" when it must not play.
     static std::string _resolveEffect(const std::string& nameWithOgg, bool skipCheck);
     static void _playTheme(const std::string& name);

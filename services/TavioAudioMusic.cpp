@@ -36,21 +36,24 @@ int fadeSteps(float duration) {
 
 void TavioAudio::playBackgroundMusic(std::string name, bool loop) {
     std::string path = TavioRes::getResourcesPath() + getFullPath(name);
-    SimpleAudioEngine::getInstance()->playBackgroundMusic(path.c_str(), loop);
+    if (SimpleAudioEngine* audio = _audio()) audio->playBackgroundMusic(path.c_str(), loop);
 }
 
 void TavioAudio::stopBackgroundMusic() {
-    SimpleAudioEngine::getInstance()->stopBackgroundMusic(false);
+    if (SimpleAudioEngine* audio = _audio()) audio->stopBackgroundMusic(false);
 }
 
 bool TavioAudio::isBackgroundMusicPlaying() {
-    return SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying();
+    SimpleAudioEngine* audio = _audio();
+    return audio && audio->isBackgroundMusicPlaying();
 }
 
-void TavioAudio::pauseBackgroundMusic() { SimpleAudioEngine::getInstance()->pauseBackgroundMusic(); }
+void TavioAudio::pauseBackgroundMusic() {
+    if (SimpleAudioEngine* audio = _audio()) audio->pauseBackgroundMusic();
+}
 
 void TavioAudio::resumeBackgroundMusic() {
-    SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+    if (SimpleAudioEngine* audio = _audio()) audio->resumeBackgroundMusic();
 }
 
 void TavioAudio::playMainTheme() {
@@ -77,7 +80,9 @@ void TavioAudio::playGameTheme(int from, int to) { playGameTheme(RandomEngine::r
 void TavioAudio::setVolume(Layer* layer, float duration, float target) {
     targetVolume = target;
     totalUpdate = fadeSteps(duration);
-    volumeNow = SimpleAudioEngine::getInstance()->getBackgroundMusicVolume();
+    SimpleAudioEngine* audio = _audio();
+    if (!audio) return;
+    volumeNow = audio->getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - targetVolume) / static_cast<float>(totalUpdate);
     if (!layer) return;
     auto* step = Sequence::create(DelayTime::create(kFadeStepSeconds), CallFunc::create(&TavioAudio::_fadeStep));
@@ -88,7 +93,7 @@ void TavioAudio::_fadeStep() {
     if (targetVolume < volumeNow) volumeNow -= difPerUpdate;
     if (targetVolume > volumeNow) volumeNow += difPerUpdate;
     volumeNow = std::clamp(volumeNow, 0.0f, 1.0f);
-    SimpleAudioEngine::getInstance()->setBackgroundMusicVolume(volumeNow);
+    if (SimpleAudioEngine* audio = _audio()) audio->setBackgroundMusicVolume(volumeNow);
 }
 
 bool TavioAudio::isMusicEnabled() { return UserDefault::getInstance()->getBoolForKey(kMusicKey, true); }

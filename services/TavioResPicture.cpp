@@ -34,7 +34,9 @@ std::string TavioRes::_picturePath(const std::string& name, bool rawPath) {
 
 void TavioRes::_reportMissing(const std::string& path) {
     engine::log("HILANG %s", path.c_str());
-    TavioUserData::SaveBoolData(kAssetLoadedKey, false);
+    // The stored form of a bool is salted, so storing false again would
+    // rewrite the settings file for every missing picture of every screen.
+    if (TavioUserData::LoadBoolData(kAssetLoadedKey, true)) TavioUserData::SaveBoolData(kAssetLoadedKey, false);
 }
 
 Sprite* TavioRes::createSprite(std::string name, bool rawPath) {

@@ -1,14 +1,26 @@
 #include "shell/SceneMenuTargets.h"
 
+#include "games/SceneBermain1.h"
+#include "games/SceneBermain2.h"
+#include "games/SceneBermain3.h"
+#include "shell/SceneBye.h"
+#include "shell/SceneMore.h"
 #include "shell/ScenePersetujuan.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
+#include "story/SceneRead5.h"
+#include "story/SceneRead6.h"
+#include "story/SceneRead7.h"
 #include "story/SceneRead8.h"
 
 namespace {
 
-const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, nullptr, nullptr, nullptr,
-                                              nullptr,            nullptr, nullptr, &SceneRead8::scene};
-const SceneMenuTargets::Factory kGames[] = {nullptr, nullptr, nullptr};
+const SceneMenuTargets::Factory kStories[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                              &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
+                                              &SceneRead7::scene, &SceneRead8::scene};
+const SceneMenuTargets::Factory kGames[] = {&SceneBermain1::scene, &SceneBermain2::scene, &SceneBermain3::scene};
 
 }  // namespace
 
@@ -21,5 +33,5 @@ SceneMenuTargets::Factory SceneMenuTargets::game(int game) {
 }
 
 SceneMenuTargets::Factory SceneMenuTargets::parents() { return &ScenePersetujuan::scene; }
-SceneMenuTargets::Factory SceneMenuTargets::more() { return nullptr; }
-SceneMenuTargets::Factory SceneMenuTargets::bye() { return nullptr; }
+SceneMenuTargets::Factory SceneMenuTargets::more() { return &SceneMore::scene; }
+SceneMenuTargets::Factory SceneMenuTargets::bye() { return &SceneBye::scene; }

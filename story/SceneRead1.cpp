@@ -5,6 +5,7 @@
 #include "platform/engine/render/TextureCache.h"
 #include "services/ScreenScene.h"
 #include "shell/SceneMenu.h"
+#include "story/SceneRead2.h"
 #include "story/StoryScript.h"
 
 using namespace engine;
@@ -77,7 +78,7 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 const std::vector<StoryFrame::Exit> kExits = {
     {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
     {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
-    {nullptr, StoryFrame::Turn::FORWARD, true, "SceneRead2"},
+    {&SceneRead2::scene, StoryFrame::Turn::FORWARD, true, "SceneRead2"},
 };
 
 }  // namespace

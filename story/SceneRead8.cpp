@@ -5,6 +5,7 @@
 #include "platform/engine/render/TextureCache.h"
 #include "services/ScreenScene.h"
 #include "shell/SceneMenu.h"
+#include "story/SceneRead7.h"
 #include "story/SceneTamat.h"
 #include "story/StoryScript.h"
 
@@ -73,7 +74,7 @@ const std::vector<StoryHotspot<P>> kHotspots = {
 // left on.
 const std::vector<StoryFrame::Exit> kExits = {
     {&SceneMenu::scene, StoryFrame::Turn::FADE, false, "SceneMenu"},
-    {nullptr, StoryFrame::Turn::FORWARD, true, "SceneRead7"},
+    {&SceneRead7::scene, StoryFrame::Turn::FORWARD, true, "SceneRead7"},
     {&SceneTamat::scene, StoryFrame::Turn::FADE, true, "SceneTamat"},
 };
 

@@ -265,9 +265,11 @@ void StoryFrame::leave() {
     TavioAudio::stopAllEffects();
     TavioAudio::stopBackgroundMusic();
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
+    // The next page is made first: its opening switches the depth test off,
+    // and the page turn needs it on.
+    Scene* next = exit.target();
     Director* director = Director::getInstance();
     if (exit.depthTest) director->setDepthTest(true);
-    Scene* next = exit.target();
     switch (exit.turn) {
         case Turn::FADE:
             director->replaceScene(TransitionFade::create(kLeaveFade, next));

@@ -148,6 +148,8 @@ public:
     const Layout& layout() const { return _layout; }
 
 private:
+    friend struct StoryFrameTestAccess;
+
     struct Hotspot {
         std::function<void()> play;
         int successor;

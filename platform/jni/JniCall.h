@@ -3,11 +3,13 @@
 // look the method up afresh (in the class kept since load, see
 // JniClassCache), convert the arguments, call through the form of the result
 // kind, clear any Java exception, release every local reference.
-// Any failure is reported once and yields false, 0, 0.0f or "".
+// Any failure is reported once and yields false, 0, 0.0f or "". Every call
+// is traced (Trace::javaCall), reached or not.
 //
 //   bool ready = JniCall::call<bool>(JniStaticMethod{"a/B", "isReady", "()Z"});
 #include <string>
 
+#include "platform/engine/base/Trace.h"
 #include "platform/jni/JniArgs.h"
 #include "platform/jni/JniHelper.h"
 #include "platform/jni/JniReturn.h"
@@ -20,6 +22,7 @@ class JniCall {
 public:
     template <typename R, typename... Args>
     static R call(const JniStaticMethod& method, Args... args) {
+        Trace::javaCall(method.className, method.methodName, method.signature);
         if (!method.signature || JniSignature::of<R, Args...>() != method.signature) {
             JniHelper::report(JniReport::Kind::SignatureMismatch, method);
             return JniReturn<R>::fallback();

@@ -7,9 +7,11 @@
 #include "platform/engine/audio/SimpleAudioEngine.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
 #include "services/CustomVar.h"
 #include "services/TavioAudio.h"
 #include "services/TavioUserData.h"
+#include "shell/SceneSplash.h"
 #include "tests/services/SoundTestEnv.h"
 
 struct _JNIEnv;
@@ -77,6 +79,11 @@ TEST_F(StoryApplicationTest, LaunchSetsTheFrameLoopSoundStreamsStoreAndLayout) {
     EXPECT_EQ(SimpleAudioEngine::getInstance()->getMaxStream(), 12);
     EXPECT_EQ(CustomVar::dyNextPrev, 0.0f);
     EXPECT_NO_THROW(TavioUserData::LoadStringData("resourcespath", ""));
+    // The splash is the first scene, without a transition.
+    Scene* first = director->getRunningScene();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(dynamic_cast<SceneSplash*>(first->getChildByTag(1)), nullptr);
+    EXPECT_FALSE(director->isTransitionRunning());
 }
 
 TEST_F(StoryApplicationTest, ContextAttributesApplyToTheViewItCreates) {

@@ -1,7 +1,8 @@
 // The shared library exports exactly what the Java part and the system's
 // callers need: the call-outs under their plain names, the native callbacks
-// under the JNI naming rule, and the library-load hook. Everything else of
-// ours stays hidden. Read from the dynamic symbol table with nm -D.
+// and the engine glue's natives under the JNI naming rule, and the library's
+// load and unload hooks. Everything else of ours stays hidden. Read from the
+// dynamic symbol table with nm -D.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,8 +54,21 @@ const char* const kCallbacks[] = {
     "Java_com_taviolab_library_KidozBannerWrapper_onBannerNotLoaded",
 };
 
+// The engine's Android glue: the natives of its Java side's glue class.
+const char* const kGlue[] = {
+    "Java_com_taviolab_stub_EngineGlue_nativeSetPaths",     "Java_com_taviolab_stub_EngineGlue_nativeSetTrace",
+    "Java_com_taviolab_stub_EngineGlue_nativeSetOffline",   "Java_com_taviolab_stub_EngineGlue_nativeSetSeed",
+    "Java_com_taviolab_stub_EngineGlue_nativeInit",         "Java_com_taviolab_stub_EngineGlue_nativeRender",
+    "Java_com_taviolab_stub_EngineGlue_nativeTouchesBegin", "Java_com_taviolab_stub_EngineGlue_nativeTouchesMove",
+    "Java_com_taviolab_stub_EngineGlue_nativeTouchesEnd",   "Java_com_taviolab_stub_EngineGlue_nativeTouchesCancel",
+    "Java_com_taviolab_stub_EngineGlue_nativeKeyEvent",     "Java_com_taviolab_stub_EngineGlue_nativeOnPause",
+    "Java_com_taviolab_stub_EngineGlue_nativeOnResume",     "Java_com_taviolab_stub_EngineGlue_nativeScreenshot",
+    "Java_com_taviolab_stub_EngineGlue_nativeIsEnded",
+};
+
 std::set<std::string> expectedExports() {
     std::set<std::string> names{"JNI_OnLoad", "JNI_OnUnload"};
+    for (const char* name : kGlue) names.insert(name);
     for (const CallOutCase& c : callOutTable()) names.insert(c.callOut);
     for (const char* name : kCallbacks) names.insert(name);
     return names;
@@ -96,6 +110,7 @@ protected:
 TEST_F(LibraryExports, ListsHoldEveryCallOutAndCallback) {
     EXPECT_EQ(callOutTable().size(), 55u);
     EXPECT_EQ(sizeof kCallbacks / sizeof kCallbacks[0], 21u);
+    EXPECT_EQ(sizeof kGlue / sizeof kGlue[0], 15u);
 }
 
 TEST_F(LibraryExports, EveryNamedExportIsAFunctionOfTheLibrary) {
@@ -113,7 +128,7 @@ TEST_F(LibraryExports, NothingElseOfOursIsExported) {
         if (name.rfind("_Z", 0) == 0) {
             EXPECT_FALSE(isOurs(outerName(name))) << name << " (" << type << ") leaks out of the library";
         } else {
-            const bool allowed = expected.count(name) || toolchain.count(name) || name.rfind("Java_", 0) == 0;
+            const bool allowed = expected.count(name) || toolchain.count(name);
             EXPECT_TRUE(allowed) << name << " (" << type << ") is exported but not named";
         }
     }

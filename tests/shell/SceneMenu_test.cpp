@@ -2,11 +2,13 @@
 // switch, the two choosers and the one hand-over.
 #include <gtest/gtest.h>
 
+#include "games/SceneBermain1.h"
 #include "platform/engine/base/UserDefault.h"
 #include "platform/engine/render/MenuItem.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Transition.h"
 #include "services/CustomVar.h"
 #include "services/GlobalVar.h"
 #include "services/TavioAudio.h"
@@ -197,6 +199,19 @@ TEST_F(MenuTest, TwoQuickGameChoicesBothOpenTheGameChosenLast) {
     EXPECT_EQ(m->chosenGame, 2);
     step(0.5);
     EXPECT_EQ(GlobalVar::resultsGame, 3);
+}
+
+TEST_F(MenuTest, TheFirstGameButtonOpensTheObstacleRun) {
+    SceneMenu* m = openMenu();
+    tap(kPlayX, kPlayY);
+    step(1.2);
+    tap(210, 385);
+    step(0.45);
+    EXPECT_EQ(screenAs<SceneMenu>(), m);
+    step(0.1);
+    EXPECT_EQ(GlobalVar::resultsGame, 1);
+    EXPECT_NE(screenAs<SceneBermain1>(), nullptr);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getRunningTransition()->getDuration(), 1.0f);
 }
 
 TEST_F(MenuTest, LeavingForAPageStopsTheMenusSoundsAndNothingOfItPlaysLater) {

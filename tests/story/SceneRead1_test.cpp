@@ -10,8 +10,12 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "services/CustomVar.h"
+#include "platform/engine/scene/Transition.h"
+#include "shell/SceneMenu.h"
 #include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
 #include "tests/screens/ScreenWorld.h"
+#include "tests/story/PageChecks.h"
 #include "tests/story/StoryFixture.h"
 
 using namespace engine;
@@ -163,6 +167,35 @@ TEST_F(SceneRead1Test, AutoPlayCyclesThroughTheObjectsAndTurnsAtTheEndOfTheNarra
     }
     stepTo(start + 22.2);
     EXPECT_EQ(page->frame.closingMode, 2);  // the end of the narration turns the page
+    EXPECT_TRUE(page->frame.isLeft());
+    pagecheck::expectLeavingTo<SceneRead2>(TransitionScene::Kind::PAGE_TURN, false);
+    const double left = now();
+    step(1.5);
+    EXPECT_NE(screenAs<SceneRead2>(), nullptr);
+    for (const Played& p : effects())
+        if (p.at > left) {
+            EXPECT_EQ(p.path.find("/01"), std::string::npos) << p.path << " at " << p.at;
+        }
+}
+
+TEST_F(SceneRead1Test, NextTurnsForwardToPageTwoAndPrevFadesToTheMenu) {
+    SceneRead1* page = open(false);
+    page->defaultButtonCallback(page->frame.nextButton);
+    step(0.55);
+    pagecheck::expectLeavingTo<SceneRead2>(TransitionScene::Kind::PAGE_TURN, false);
+    step(1.0);
+    ASSERT_NE(screenAs<SceneRead2>(), nullptr);
+    // Page 2's Prev turns back to page 1.
+    SceneRead2* second = screenAs<SceneRead2>();
+    second->defaultButtonCallback(second->frame.prevButton);
+    step(0.55);
+    pagecheck::expectLeavingTo<SceneRead1>(TransitionScene::Kind::PAGE_TURN, true);
+    step(1.0);
+    SceneRead1* again = screenAs<SceneRead1>();
+    ASSERT_NE(again, nullptr);
+    again->defaultButtonCallback(again->frame.prevButton);
+    step(0.55);
+    pagecheck::expectLeavingTo<SceneMenu>(TransitionScene::Kind::FADE, false);
 }
 
 TEST_F(SceneRead1Test, ABurstOfPressesAndTheBackKeyHandOverOnce) {

@@ -17,6 +17,11 @@ std::unique_ptr<SimpleAudioEngine>& sharedEngine() {
     return engine;
 }
 
+std::shared_ptr<AudioBackend>& sharedBackend() {
+    static std::shared_ptr<AudioBackend> backend;
+    return backend;
+}
+
 std::string pathOf(const char* path) { return path ? std::string(path) : std::string(); }
 
 }  // namespace
@@ -24,7 +29,9 @@ std::string pathOf(const char* path) { return path ? std::string(path) : std::st
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
     auto& engine = sharedEngine();
     if (!engine) {
-        engine = std::make_unique<SimpleAudioEngine>();
+        AudioEngineSettings settings;
+        settings.backend = sharedBackend();
+        engine = std::make_unique<SimpleAudioEngine>(settings);
         // Sounds that run out are told to the backend at every tick, not
         // only at the next call (the director outlives every engine).
         static const bool hooked = [] {
@@ -39,6 +46,11 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance() {
 }
 
 void SimpleAudioEngine::end() { sharedEngine().reset(); }
+
+void SimpleAudioEngine::setSharedBackend(std::shared_ptr<AudioBackend> backend) {
+    sharedBackend() = backend;
+    if (backend && sharedEngine()) sharedEngine()->setBackend(std::move(backend));
+}
 
 SimpleAudioEngine::SimpleAudioEngine(AudioEngineSettings settings)
     : _backend(settings.backend ? settings.backend : std::make_shared<RecordingAudioBackend>()),

@@ -29,6 +29,10 @@ public:
     static SimpleAudioEngine* getInstance();
     // Shuts the engine down; the next getInstance starts a fresh one.
     static void end();
+    // The backend of the shared engine from now on, kept across end() (a
+    // host's speaker or trace); null: each new shared engine records into a
+    // backend of its own.
+    static void setSharedBackend(std::shared_ptr<AudioBackend> backend);
 
     explicit SimpleAudioEngine(AudioEngineSettings settings = {});
     ~SimpleAudioEngine();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/engine/base/Trace.h"
+
 namespace engine {
 namespace {
 struct Recorder {
@@ -41,11 +43,15 @@ const char* priorityLetter(LogPriority p) {
 
 void emit(LogPriority priority, const char* tag, std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    Recorder& r = recorder();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    if (tag[0]) std::fprintf(stderr, "%s/%s: %s\n", priorityLetter(priority), tag, text.c_str());
-    else std::fprintf(stderr, "engine: %s\n", text.c_str());
-    if (r.captures > 0) r.lines.push_back({priority, tag, std::move(text)});
+    {
+        Recorder& r = recorder();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        if (tag[0]) std::fprintf(stderr, "%s/%s: %s\n", priorityLetter(priority), tag, text.c_str());
+        else std::fprintf(stderr, "engine: %s\n", text.c_str());
+        if (r.captures > 0) r.lines.push_back({priority, tag, text});
+    }
+    // Outside the log's lock: the trace has a lock of its own.
+    Trace::logLine(priority, tag, text);
 }
 }  // namespace
 

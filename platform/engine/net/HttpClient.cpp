@@ -3,9 +3,21 @@
 #include <utility>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/engine/net/CurlHttpTransport.h"
 
 namespace engine {
+
+namespace {
+
+const char* methodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::GET: return "GET";
+    }
+    return "GET";
+}
+
+}  // namespace
 
 HttpClient*& HttpClient::instance() {
     static HttpClient* client = nullptr;
@@ -63,6 +75,8 @@ void HttpClient::send(HttpRequest* request) {
         log("HttpClient: null request ignored");
         return;
     }
+    // The trace keeps the address's path only: the query carries keys.
+    Trace::http(methodName(request->getRequestType()), request->getUrl());
     HttpWorker::Job job;
     job.request = plainCopy(*request);
     job.transport = _transport;

@@ -34,7 +34,17 @@ public:
     const std::vector<uint8_t>& pixels() const { return _pixels; }
     std::vector<uint8_t>& pixels() { return _pixels; }
 
+    // Also starts the draw counts afresh.
     void clear(const Color4B& color);
+
+    // What the draws since the last clear covered: the polygons drawn and
+    // the pixel centres inside them, overdraw counted each time.
+    struct DrawStats {
+        uint64_t polygons = 0;
+        uint64_t pixels = 0;
+    };
+    const DrawStats& getDrawStats() const { return _stats; }
+    void resetDrawStats() { _stats = DrawStats(); }
 
     // Points in frame pixels (x right, y down), convex, any winding; polygons
     // with fewer than 3 or more than kMaxPolygonPoints points draw nothing.
@@ -49,12 +59,14 @@ private:
     struct Span {
         int y, x0, x1;  // pixels [x0, x1) of row y
     };
-    int spansFor(const Vec2* points, int count, std::vector<Span>* spans) const;
+    // Also counts what it finds into the draw stats.
+    int spansFor(const Vec2* points, int count, std::vector<Span>* spans);
 
     int _width;
     int _height;
     std::vector<uint8_t> _pixels;
     std::vector<Span> _spans;  // reused between draws
+    DrawStats _stats;
 };
 
 }  // namespace engine

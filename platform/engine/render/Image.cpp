@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -48,13 +49,29 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
     _width = width;
     _height = height;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
-    checkOpaque();
+    checkAlpha();
     return true;
 }
 
-void Image::checkOpaque() {
+void Image::checkAlpha() {
     _opaque = !_pixels.empty();
-    for (size_t i = 3; i < _pixels.size() && _opaque; i += 4) _opaque = _pixels[i] == 255;
+    _content = TexelBounds{_width, _height, 0, 0};
+    const uint8_t* p = _pixels.data();
+    for (int y = 0; y < _height; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < _width; ++x, p += 4) {
+            if (p[3] != 255) _opaque = false;
+            if (p[3] == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        _content.x0 = std::min(_content.x0, first);
+        _content.x1 = std::max(_content.x1, last + 1);
+        _content.y0 = std::min(_content.y0, y);
+        _content.y1 = y + 1;
+    }
+    if (_content.x0 >= _content.x1) _content = TexelBounds{};
 }
 
 uint32_t Image::pixelAt(int x, int y) const {
@@ -82,7 +99,7 @@ bool Image::decodePng(const uint8_t* data, size_t size) {
     _height = static_cast<int>(img.height);
     _pixels = std::move(pixels);
     _format = Format::PNG;
-    checkOpaque();
+    checkAlpha();
     return true;
 }
 
@@ -95,6 +112,7 @@ bool Image::decodeJpeg(const uint8_t* data, size_t size) {
     _pixels = std::move(pixels);
     _format = Format::JPEG;
     _opaque = true;
+    _content = TexelBounds{0, 0, _width, _height};
     return true;
 }
 

@@ -32,13 +32,23 @@ public:
     int getHeight() const { return _height; }
     bool isEmpty() const { return _width == 0 || _height == 0; }
     const uint8_t* getData() const { return _pixels.data(); }
-    // Writing through this forgets that the picture was known to be opaque.
+    // Writing through this forgets what was known of the alpha (opacity and
+    // the content bounds).
     uint8_t* getData() {
         _opaque = false;
+        _content = TexelBounds{0, 0, _width, _height};
         return _pixels.data();
     }
     // True when every pixel is known to have alpha 255 (checked on decode).
     bool isOpaque() const { return _opaque; }
+    // Texels [x0, x1) x [y0, y1); empty when x0 >= x1 or y0 >= y1.
+    struct TexelBounds {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    // The smallest rectangle that holds every texel that is not fully clear
+    // (checked on decode; the whole picture when unknown). Drawing skips
+    // what lies outside.
+    const TexelBounds& getContentBounds() const { return _content; }
     size_t getDataLen() const { return _pixels.size(); }
     Format getSourceFormat() const { return _format; }
 
@@ -54,11 +64,13 @@ private:
     bool decodePng(const uint8_t* data, size_t size);
     bool decodeJpeg(const uint8_t* data, size_t size);
 
-    void checkOpaque();
+    // Opacity and content bounds from the pixels.
+    void checkAlpha();
 
     int _width = 0;
     int _height = 0;
     bool _opaque = false;
+    TexelBounds _content;
     Format _format = Format::UNKNOWN;
     std::vector<uint8_t> _pixels;
 };

@@ -44,8 +44,18 @@ bool Renderer::writePng(const std::string& path) const { return frameImage().sav
 
 void Renderer::clear(const Color4B& color) { _canvas.clear(color); }
 
+Canvas::DrawStats Renderer::getFrameStats() const {
+    Canvas::DrawStats stats = _canvas.getDrawStats();
+    if (_second) {
+        stats.polygons += _second->getDrawStats().polygons;
+        stats.pixels += _second->getDrawStats().pixels;
+    }
+    return stats;
+}
+
 void Renderer::render(Director* director) {
     _canvas.clear(Color4B::BLACK);
+    if (_second) _second->resetDrawStats();
     if (!director) return;
     _designSize = director->getWinSize();
     if (_designSize.width <= 0.f || _designSize.height <= 0.f) _designSize = Size(1024, 768);

@@ -37,6 +37,8 @@ public:
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     const std::vector<uint8_t>& frame() const;
+    // What drawing the last frame covered (both scenes of a transition).
+    Canvas::DrawStats getFrameStats() const;
     Image frameImage() const;
     bool writePng(const std::string& path) const;
 

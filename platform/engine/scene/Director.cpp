@@ -39,6 +39,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
+    if (_sceneObserver) _sceneObserver(scene);
     if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
         startTransition(transition);
         return;
@@ -52,6 +53,7 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (_endRequested) return;
+    if (_sceneObserver) _sceneObserver(scene);
     scene->retain();
     if (_pendingScene) _pendingScene->release();
     _pendingScene = scene;

@@ -71,6 +71,10 @@ public:
     // Pass a TransitionScene to replace with a transition.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }
+    // Told of each scene handed over (runWithScene or replaceScene, at the
+    // call; a transition as itself), for hosts that trace the screens. One
+    // observer; an empty one removes it. Kept by resetForTests.
+    void setSceneObserver(std::function<void(Scene*)> observer) { _sceneObserver = std::move(observer); }
     TransitionScene* getRunningTransition() const { return _transition; }
     bool isTransitionRunning() const { return _transition != nullptr; }
     // What the renderer draws: the transition while one runs, else the scene.
@@ -198,6 +202,7 @@ private:
     std::vector<DeferredRemoval> _removals;
     std::vector<DeferredRemoval> _removalsScratch;
     std::deque<TickHook> _hooks;  // stable while hooks add hooks
+    std::function<void(Scene*)> _sceneObserver;
     int _nextHookId = 1;
 
     double _totalTime = 0.0;

@@ -12,7 +12,6 @@ namespace lktest {
 
 namespace {
 
-constexpr long kRate = 8000;
 
 void appendPage(const ogg_page& page, std::vector<uint8_t>& out) {
     out.insert(out.end(), page.header, page.header + page.header_len);
@@ -35,10 +34,12 @@ void drainPackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& 
 
 }  // namespace
 
-std::vector<uint8_t> makeOgg(double seconds) {
+std::vector<uint8_t> makeOgg(double seconds) { return makeOgg(seconds, 440.0); }
+
+std::vector<uint8_t> makeOgg(double seconds, double frequency, int channels, long rate) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, kRate, 0.1f) != 0) throw std::runtime_error("vorbisenc");
+    if (vorbis_encode_init_vbr(&info, channels, rate, 0.1f) != 0) throw std::runtime_error("vorbisenc");
     vorbis_comment comment;
     vorbis_comment_init(&comment);
     vorbis_dsp_state dsp;
@@ -57,13 +58,14 @@ std::vector<uint8_t> makeOgg(double seconds) {
     ogg_page page;
     while (ogg_stream_flush(&stream, &page)) appendPage(page, out);
 
-    long total = std::lround(seconds * kRate);
+    long total = std::lround(seconds * rate);
     const long chunk = 1024;
     for (long done = 0; done < total; done += chunk) {
         long n = std::min(chunk, total - done);
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-        for (long i = 0; i < n; ++i) {
-            buffer[0][i] = 0.2f * std::sin(2.0 * M_PI * 440.0 * double(done + i) / kRate);
+        for (int c = 0; c < channels; ++c) {
+            const double f = frequency * (c + 1);
+            for (long i = 0; i < n; ++i) buffer[c][i] = 0.2f * std::sin(2.0 * M_PI * f * double(done + i) / rate);
         }
         vorbis_analysis_wrote(&dsp, static_cast<int>(n));
         drainPackets(dsp, block, stream, out);

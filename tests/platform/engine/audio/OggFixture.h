@@ -9,6 +9,9 @@ namespace lktest {
 
 // A quiet tone of `seconds` at 8 kHz mono, encoded in memory.
 std::vector<uint8_t> makeOgg(double seconds);
+// The same with another pitch, channel count (the second channel an octave
+// up) or sample rate.
+std::vector<uint8_t> makeOgg(double seconds, double frequency, int channels = 1, long rate = 8000);
 
 class TempDir {
 public:

@@ -227,6 +227,26 @@ TEST_F(DirectorTest, RequestsDuringATransitionWaitAndTheLastWins) {
     for (const std::string& line : log) EXPECT_EQ(line.rfind("third", 0), std::string::npos) << line;
 }
 
+// Every hand-over is told once, when it is made, even one a later request
+// overrides; nothing is told for null scenes or after the end.
+TEST_F(DirectorTest, TheSceneObserverHearsOfEachHandOverOnce) {
+    std::vector<Scene*> told;
+    director->setSceneObserver([&](Scene* scene) { told.push_back(scene); });
+    Director::resetForTests();  // the observer belongs to the host: kept
+    auto* a = LoggingScene::make("a", &log);
+    director->runWithScene(a);
+    auto* b = LoggingScene::make("b", &log);
+    auto* fade = TransitionFade::create(1, b);
+    director->replaceScene(fade);
+    auto* c = LoggingScene::make("c", &log);
+    director->runWithScene(c);  // a scene runs: a replace, told once
+    director->replaceScene(nullptr);
+    director->end();
+    director->replaceScene(LoggingScene::make("late", &log));
+    EXPECT_EQ(told, (std::vector<Scene*>{a, fade, c}));
+    director->setSceneObserver(nullptr);
+}
+
 TEST_F(DirectorTest, ReplacingWithTheRunningSceneOrNothingIsIgnored) {
     LogCapture capture;
     director->replaceScene(nullptr);
