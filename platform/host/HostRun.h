@@ -27,7 +27,8 @@ public:
     static HostRunResult run(const HostOptions& options, const std::vector<ScriptStep>& steps, GlueDriver& glue,
                              std::ostream& messages);
 
-private:
+    // One script step handed to the glue, as the run does on its frame (for
+    // drivers that make their steps as they go).
     static void deliver(const ScriptStep& step, GlueDriver& glue);
     // Design units (origin bottom left) to surface pixels (origin top left);
     // the surface is the design size, so only y turns over.

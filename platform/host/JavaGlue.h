@@ -29,6 +29,16 @@ public:
     bool screenshot(const std::string& path) override;
     bool isEnded() override;
 
+protected:
+    // Has the JVM load the library (NativeLoader.load), so that its load hook
+    // runs and the glue's natives link. A driver whose system is linked in
+    // puts its own way of linking them here.
+    virtual std::string loadLibrary(const std::string& library);
+    JavaVM* vm() const { return _vm; }
+    JNIEnv* env() const { return _env; }
+    // Describes and clears a pending Java exception; true when there was one.
+    bool failed(const char* what);
+
 private:
     struct Methods {
         jmethodID setPaths, setTrace, setOffline, setSeed, init, render, touchBegan, touchMoved, touchEnded, key, pause,
@@ -36,10 +46,7 @@ private:
     };
 
     std::string startJvm();
-    std::string loadLibrary(const std::string& library);
     std::string findMethods();
-    // Describes and clears a pending Java exception; true when there was one.
-    bool failed(const char* what);
     jstring text(const std::string& s);
     void drop(jobject ref);
     void plain(jmethodID method);

@@ -72,8 +72,15 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::setAssetsRoot(const std::string& path) {
+    // A relative root is taken from the working directory now: full paths
+    // handed out must not be resolved below the root a second time.
+    std::string root = path;
+    if (!root.empty() && !isAbsolutePath(root)) {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) root = withSlash(cwd) + root;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
-    _assetsRoot = withSlash(path);
+    _assetsRoot = withSlash(root);
 }
 
 std::string FileUtils::getAssetsRoot() const {
@@ -95,6 +102,16 @@ void FileUtils::resetForTests() {
     std::lock_guard<std::mutex> lock(_mutex);
     _assetsRoot = defaultAssetsRoot();
     _writablePath = defaultWritablePath();
+    _observer.reset();
+}
+
+void FileUtils::setLookupObserver(LookupObserver observer) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (observer) {
+        _observer = std::make_shared<const LookupObserver>(std::move(observer));
+    } else {
+        _observer.reset();
+    }
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
@@ -106,8 +123,17 @@ std::string FileUtils::resolve(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const {
     if (name.empty()) return false;
+    const std::string path = resolve(name);
     struct stat st;
-    return ::stat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool found = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    std::shared_ptr<const LookupObserver> observer;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        observer = _observer;
+    }
+    // Called outside the lock: the observer may use the file utilities too.
+    if (observer) (*observer)(path, found);
+    return found;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -2,6 +2,8 @@
 // The engine's file access: the application's assets (read-only) and the
 // writable folder (settings, unpacked resources). Safe from worker threads.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@ public:
     static FileUtils* getInstance();
 
     // Relative names resolve below this folder. Default: env LK_ASSETS, else
-    // "<working directory>/assets/". Stored with a trailing '/'.
+    // "<working directory>/assets/". Stored with a trailing '/'; a relative
+    // folder is taken below the working directory of the moment.
     void setAssetsRoot(const std::string& path);
     std::string getAssetsRoot() const;
 
@@ -45,7 +48,13 @@ public:
 
     static bool isAbsolutePath(const std::string& path);
 
-    // Back to the default roots.
+    // Told of every existence test (and so of every read) with the resolved
+    // path and its answer, on the thread that asked; for tools that list
+    // what a run looked for. Empty: nobody is told.
+    using LookupObserver = std::function<void(const std::string& path, bool found)>;
+    void setLookupObserver(LookupObserver observer);
+
+    // Back to the default roots, without an observer.
     void resetForTests();
 
 private:
@@ -55,6 +64,7 @@ private:
     mutable std::mutex _mutex;
     std::string _assetsRoot;
     std::string _writablePath;
+    std::shared_ptr<const LookupObserver> _observer;
 };
 
 }  // namespace engine

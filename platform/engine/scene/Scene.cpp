@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+std::function<void(Scene*)>& destroyObserver() {
+    static std::function<void(Scene*)> observer;
+    return observer;
+}
+}  // namespace
+
+Scene::~Scene() {
+    if (destroyObserver()) destroyObserver()(this);
+}
+
+void Scene::setDestroyObserver(std::function<void(Scene*)> observer) { destroyObserver() = std::move(observer); }
+
 Scene* Scene::create() {
     Scene* scene = new Scene();
     return autoreleasedIfInit(scene, scene->init());

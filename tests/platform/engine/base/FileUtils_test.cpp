@@ -3,7 +3,11 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/platform/engine/base/TempDir.h"
 
@@ -137,3 +141,44 @@ TEST_F(FileUtilsTest, WorkerThreadsWriteAndReadWhileRootsChange) {
 }
 
 }  // namespace
+
+// The observer hears every lookup with its resolved path and answer, reads
+// included; one that looks files up itself does not deadlock; reset drops it.
+TEST_F(FileUtilsTest, LookupObserverHearsEveryTestAndReadUntilReset) {
+    std::vector<std::pair<std::string, bool>> heard;
+    files->setLookupObserver([&](const std::string& path, bool found) {
+        heard.emplace_back(path, found);
+        if (path.find("missing") != std::string::npos) files->isFileExist("gfx/a.png");
+    });
+    EXPECT_TRUE(files->isFileExist("gfx/a.png"));
+    EXPECT_TRUE(files->getDataFromFile("gfx/missing.png").empty());
+    EXPECT_EQ(files->getStringFromFile(tmp.file("outside.txt")), "abs");
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {tmp.file("assets/gfx/a.png"), true},
+        {tmp.file("assets/gfx/missing.png"), false},
+        {tmp.file("assets/gfx/a.png"), true},  // the observer's own lookup
+        {tmp.file("outside.txt"), true},
+    };
+    EXPECT_EQ(heard, expected);
+
+    files->resetForTests();
+    files->setAssetsRoot(tmp.file("assets"));
+    heard.clear();
+    files->isFileExist("gfx/a.png");
+    EXPECT_TRUE(heard.empty());
+}
+
+// A relative root is fixed against the working directory when it is set, so
+// the full path of a file reads back (it would otherwise be resolved below
+// the root once more).
+TEST_F(FileUtilsTest, RelativeRootGivesFullPathsThatReadBack) {
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    ASSERT_EQ(chdir(tmp.file("").c_str()), 0);
+    files->setAssetsRoot("assets");
+    const std::string full = files->fullPathForFilename("gfx/a.png");
+    EXPECT_EQ(chdir(saved), 0);
+    EXPECT_EQ(files->getAssetsRoot(), tmp.file("assets/"));
+    EXPECT_EQ(full, tmp.file("assets/gfx/a.png"));
+    EXPECT_EQ(files->getStringFromFile(full), "pic");
+}
