@@ -57,8 +57,9 @@ TEST_F(FileNumbersTest, FramesWithNumbersBeyondFloatAreSkipped) {
                                                      "<key>height</key><real>2</real></dict>");
         cache->addSpriteFramesWithFile(path, texture);
         EXPECT_EQ(cache->getSpriteFrameByName("bad"), nullptr) << c.what;
-        if (std::string(c.what) != "format beyond int")
+        if (std::string(c.what) != "format beyond int") {
             EXPECT_NE(cache->getSpriteFrameByName("good"), nullptr) << c.what;
+        }
         cache->resetForTests();
     }
 }
