@@ -16,7 +16,7 @@ namespace {
 // The notes of a {"song": [..]} document; nothing unless every note is an int.
 bool readSong(const std::string& text, std::vector<int>& notes) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());  // deep nesting stays off the stack
     if (doc.HasParseError() || !doc.IsObject()) return false;
     auto song = doc.FindMember("song");
     if (song == doc.MemberEnd() || !song->value.IsArray()) return false;

@@ -51,17 +51,20 @@ bool readColor(const std::string& hex, float out[4]) {
     return true;
 }
 
+constexpr int kMaxScanDepth = 64;  // far below any export's nesting; deeper parts are not scanned
+
 // Key lists are arrays of objects; the animation lasts until its last key.
-void scanTimelines(const Value& node, float& duration, int& count) {
+void scanTimelines(const Value& node, float& duration, int& count, int depth = 0) {
+    if (depth > kMaxScanDepth) return;
     if (node.IsArray()) {
         bool keys = !node.Empty() && node[0].IsObject();
         if (keys) ++count;
         for (const Value& key : node.GetArray()) {
             if (keys) duration = std::max(duration, number(key, "time", 0.f));
-            scanTimelines(key, duration, count);
+            scanTimelines(key, duration, count, depth + 1);
         }
     } else if (node.IsObject()) {
-        for (const auto& m : node.GetObject()) scanTimelines(m.value, duration, count);
+        for (const auto& m : node.GetObject()) scanTimelines(m.value, duration, count, depth + 1);
     }
 }
 
@@ -74,7 +77,9 @@ bool SkeletonJsonReader::fail(const std::string& message) {
 
 std::unique_ptr<spSkeletonData> SkeletonJsonReader::read(const char* source) {
     rapidjson::Document doc;
-    doc.Parse(source);
+    // The iterative parser keeps its nesting on the heap: deeply nested text
+    // cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(source);
     if (doc.HasParseError()) {
         fail(std::string("Invalid skeleton JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at " +
              std::to_string(doc.GetErrorOffset()));

@@ -79,6 +79,15 @@ TEST_F(MelodyTest, MalformedDocumentAddsNothing) {
     EXPECT_TRUE(TavioAudioTestAccess::melody().empty());
 }
 
+// Nesting deep enough to exhaust a recursive reader's stack adds nothing.
+TEST_F(MelodyTest, DeeplyNestedDocumentAddsNothing) {
+    const std::string deep = R"({"song": )" + std::string(1000000, '[');
+    for (const std::string& text : {deep, deep + "1" + std::string(1000000, ']') + "}"}) {
+        TavioAudio::setButtonMelodyData(melody(text));
+        EXPECT_TRUE(TavioAudioTestAccess::melody().empty());
+    }
+}
+
 TEST_F(MelodyTest, WithoutMelodyTheTouchPlays) {
     TavioAudio::playButtonEffect();
     EXPECT_EQ(effectPaths(), std::vector<std::string>{"sfx/touch.ogg"});

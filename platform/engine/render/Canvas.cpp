@@ -1,5 +1,6 @@
 #include "platform/engine/render/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,12 @@ using namespace pixel;
 
 inline int clampInt(int64_t v, int lo, int hi) {
     return static_cast<int>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+// A pixel row or column edge, clipped to just outside [0, size] first so
+// that coordinates of any size convert safely.
+int pixelEdge(float v, int size) {
+    return static_cast<int>(std::ceil(std::min(static_cast<float>(size) + 1.f, std::max(-1.f, v)) - 0.5f));
 }
 
 bool near(float v, float target) { return std::fabs(v - target) < 1e-4f; }
@@ -272,8 +279,8 @@ int Canvas::spansFor(const Vec2* pts, int count, std::vector<Span>* spans) {
         minY = std::min(minY, pts[i].y);
         maxY = std::max(maxY, pts[i].y);
     }
-    const int rowBegin = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int rowEnd = std::min(_height, static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int rowBegin = std::max(0, pixelEdge(minY, _height));
+    const int rowEnd = std::min(_height, pixelEdge(maxY, _height));
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = row + 0.5f;
         float xl = INFINITY, xr = -INFINITY;
@@ -287,8 +294,8 @@ int Canvas::spansFor(const Vec2* pts, int count, std::vector<Span>* spans) {
             }
         }
         if (!(xl < xr)) continue;
-        const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(_width, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = std::max(0, pixelEdge(xl, _width));
+        const int x1 = std::min(_width, pixelEdge(xr, _width));
         if (x0 < x1) spans->push_back({row, x0, x1});
     }
     if (spans->empty()) return 0;

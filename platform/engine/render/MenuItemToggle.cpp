@@ -16,7 +16,9 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const ccMenuCallback& callbac
     return toggle;
 }
 
-MenuItemToggle* MenuItemToggle::create(MenuItem* item) { return createWithCallback(nullptr, {item}); }
+MenuItemToggle* MenuItemToggle::create(MenuItem* item) {
+    return createWithCallback(nullptr, std::vector<MenuItem*>{item});
+}
 
 MenuItemToggle::~MenuItemToggle() {
     for (MenuItem* item : _subItems) item->release();

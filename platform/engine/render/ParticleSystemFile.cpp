@@ -1,6 +1,8 @@
 // Particle systems described by a property-list file (the keys particle
 // designers write). Gravity mode only; other emitter types are read as
 // gravity mode and logged.
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "platform/engine/base/FileUtils.h"
@@ -15,10 +17,21 @@ namespace {
 constexpr int kGlOne = 1;
 constexpr int kGlSrcAlpha = 770;
 
+// Numbers that are no finite float read as the fallback.
 float num(const PlistValue& d, const char* key, float fallback = 0.f) {
     const PlistValue* v = d.find(key);
     const double n = v ? v->asNumber(fallback) : fallback;
-    return std::isfinite(n) ? static_cast<float>(n) : fallback;
+    return std::isfinite(n) && std::fabs(n) <= FLT_MAX ? static_cast<float>(n) : fallback;
+}
+
+// A whole number such as a count or a blend factor; beyond an int's range it
+// is the nearest int.
+int whole(const PlistValue& d, const char* key, int fallback) {
+    const PlistValue* v = d.find(key);
+    const double n = v ? v->asNumber(fallback) : fallback;
+    if (!(n > INT_MIN)) return INT_MIN;
+    if (n >= INT_MAX) return INT_MAX;
+    return static_cast<int>(n);
 }
 
 Color4F colour(const PlistValue& d, const std::string& prefix) {
@@ -39,7 +52,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         log("ParticleSystem: cannot read %s", plistFile.c_str());
         return false;
     }
-    const int total = static_cast<int>(num(d, "maxParticles"));
+    const int total = whole(d, "maxParticles", 0);
     if (!initWithTotalParticles(total)) return false;
     if (num(d, "emitterType") != 0.f) log("ParticleSystem: %s asks for radius mode; using gravity mode", plistFile.c_str());
     EmitterConfig& c = cfg();
@@ -72,8 +85,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     c.posVar = Vec2(num(d, "sourcePositionVariancex"), num(d, "sourcePositionVariancey"));
     const float emission = num(d, "emissionRate");
     c.emissionRate = emission > 0.f ? emission : (c.life > 0.f ? total / c.life : 0.f);
-    const int src = static_cast<int>(num(d, "blendFuncSource", kGlSrcAlpha));
-    const int dst = static_cast<int>(num(d, "blendFuncDestination", 771));
+    const int src = whole(d, "blendFuncSource", kGlSrcAlpha);
+    const int dst = whole(d, "blendFuncDestination", 771);
     setBlendAdditive(dst == kGlOne && (src == kGlSrcAlpha || src == kGlOne));
     const PlistValue* texName = d.find("textureFileName");
     if (texName && !texName->asString().empty()) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -121,7 +122,8 @@ bool PlistValue::parseFile(const std::string& path, PlistValue* out) {
 
 namespace {
 
-// Reads the numbers of a brace form, ignoring braces and blanks.
+// Reads the numbers of a brace form, ignoring braces and blanks. They become
+// floats, so larger ones make the form malformed.
 bool numbersIn(const std::string& text, double* out, int wanted) {
     int count = 0;
     const char* p = text.c_str();
@@ -132,7 +134,7 @@ bool numbersIn(const std::string& text, double* out, int wanted) {
         }
         char* end = nullptr;
         const double v = std::strtod(p, &end);
-        if (end == p || !std::isfinite(v) || count >= wanted) return false;
+        if (end == p || !std::isfinite(v) || std::fabs(v) > FLT_MAX || count >= wanted) return false;
         out[count++] = v;
         p = end;
     }

@@ -12,6 +12,18 @@
 #include "platform/engine/scene/Transition.h"
 
 namespace engine {
+namespace {
+
+// A texel bound as an int. Bounds far outside any texture (frames of huge
+// or broken sheets) only need to stay outside it.
+int texelBound(float v) {
+    constexpr float kLimit = 1 << 30;
+    if (!(v > -kLimit)) return -(1 << 30);  // also NaN
+    if (v > kLimit) return 1 << 30;
+    return static_cast<int>(v);
+}
+
+}  // namespace
 
 Renderer::Renderer(int width, int height)
     : _width(std::max(1, width)), _height(std::max(1, height)), _canvas(_width, _height), _target(&_canvas) {
@@ -115,10 +127,10 @@ void Renderer::drawTexturedPolygon(const Image& texture, const Vec2* localPoints
     for (int i = 0; i < count; ++i) pts[i] = localToPixel.apply(localPoints[i]);
     TexelMapping map;
     map.pixelToTexel = localToTexel.concat(localToPixel.inverse());
-    map.x0 = static_cast<int>(std::floor(texelClamp.getMinX()));
-    map.y0 = static_cast<int>(std::floor(texelClamp.getMinY()));
-    map.x1 = static_cast<int>(std::ceil(texelClamp.getMaxX()));
-    map.y1 = static_cast<int>(std::ceil(texelClamp.getMaxY()));
+    map.x0 = texelBound(std::floor(texelClamp.getMinX()));
+    map.y0 = texelBound(std::floor(texelClamp.getMinY()));
+    map.x1 = texelBound(std::ceil(texelClamp.getMaxX()));
+    map.y1 = texelBound(std::ceil(texelClamp.getMaxY()));
     target().drawTexturedPolygon(pts, count, texture, map, withGlobalAlpha(tint), mode);
 }
 

@@ -32,8 +32,15 @@ std::string str(const PlistValue& dict, const char* key) {
     return v ? v->asString() : std::string();
 }
 
+bool finite(const Rect& r, const Vec2& offset, const Size& original) {
+    for (float v : {r.origin.x, r.origin.y, r.size.width, r.size.height, offset.x, offset.y, original.width,
+                    original.height})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // One frame's rectangle, turn, offset and untrimmed size, by sheet format.
-bool readFrame(const PlistValue& d, int format, Rect* rect, bool* rotated, Vec2* offset, Size* original) {
+bool readFrameFields(const PlistValue& d, int format, Rect* rect, bool* rotated, Vec2* offset, Size* original) {
     *rotated = false;
     switch (format) {
         case 0:
@@ -64,6 +71,11 @@ bool readFrame(const PlistValue& d, int format, Rect* rect, bool* rotated, Vec2*
         }
         default: return false;
     }
+}
+
+// Numbers beyond a float's range make the frame malformed.
+bool readFrame(const PlistValue& d, int format, Rect* rect, bool* rotated, Vec2* offset, Size* original) {
+    return readFrameFields(d, format, rect, rotated, offset, original) && finite(*rect, *offset, *original);
 }
 
 }  // namespace
@@ -120,7 +132,9 @@ bool SpriteFrameCache::addFrames(const PlistValue& root, Texture2D* texture, std
     const PlistValue* frames = root.find("frames");
     if (!frames || frames->type != PlistValue::Type::DICT) return false;
     const PlistValue* meta = root.find("metadata");
-    const int format = meta && meta->find("format") ? static_cast<int>(meta->find("format")->asNumber()) : 0;
+    const double formatNumber = meta && meta->find("format") ? meta->find("format")->asNumber() : 0;
+    // Formats are 0 to 3; any other number (of any size) reads no frame.
+    const int format = formatNumber > -1 && formatNumber < 4 ? static_cast<int>(formatNumber) : -1;
     for (const auto& entry : frames->dict) {
         Rect rect;
         bool rotated = false;

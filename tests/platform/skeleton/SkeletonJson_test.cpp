@@ -116,6 +116,28 @@ TEST_F(SkeletonJsonTest, FaultyDocumentsGiveNoDataAndSayWhy) {
     EXPECT_EQ(SkeletonRecorder::createdCount(SkeletonObject::SkeletonData), 0u);
 }
 
+// Nesting deep enough to exhaust a recursive reader's stack: unclosed text is
+// refused, closed text reads, and only its first levels count as keys.
+TEST_F(SkeletonJsonTest, DeeplyNestedDocumentsNeitherCrashNorRecurseWithoutEnd) {
+    constexpr size_t kDepth = 1000000;
+    const std::string unclosed = R"({"animations":{"a":)" + std::string(kDepth, '[');
+    EXPECT_EQ(spSkeletonJson_readSkeletonData(json, unclosed.c_str()), nullptr);
+    EXPECT_NE(json->error.find("Invalid skeleton JSON"), std::string::npos) << json->error;
+
+    std::string keys;
+    for (size_t i = 0; i < kDepth / 10; ++i) keys += R"([{"time":1,"k":)";
+    keys += "0";
+    for (size_t i = 0; i < kDepth / 10; ++i) keys += "}]";
+    const std::string closed = R"({"animations":{"a":{"deform":)" + keys + "}}}";
+    spSkeletonData* data = spSkeletonJson_readSkeletonData(json, closed.c_str());
+    ASSERT_NE(data, nullptr) << json->error;
+    ASSERT_EQ(data->animations.size(), 1u);
+    EXPECT_FLOAT_EQ(data->animations[0]->duration, 1.f);
+    EXPECT_GT(data->animations[0]->timelineCount, 0);
+    EXPECT_LT(data->animations[0]->timelineCount, 100);
+    spSkeletonData_dispose(data);
+}
+
 TEST_F(SkeletonJsonTest, NonRegionAttachmentsNeedNoAtlasRegion) {
     const char* text = R"({"bones":[{"name":"a"}],"slots":[{"name":"s","bone":"a"}],
         "skins":{"default":{"s":{"box":{"type":"boundingbox","vertexCount":4},"p":{"type":"point"}}}}})";

@@ -72,6 +72,20 @@ TEST(Canvas, DegenerateAndOffscreenPolygonsAreSafe) {
     EXPECT_EQ(px(c, 3, 3), 0x090909FFu);
 }
 
+// Corners beyond an int's range (a huge frame from a sheet) are clipped
+// before they become rows and columns, so the frame is still covered.
+TEST(Canvas, PolygonsBeyondTheIntRangeFillTheFrame) {
+    for (float size : {3e9f, 1e20f, 3e38f}) {
+        Canvas c(4, 4);
+        c.clear({0, 0, 0, 255});
+        Vec2 pts[4];
+        rect(pts, -size, -size, size, size);
+        c.fillPolygon(pts, 4, {9, 9, 9, 255}, BlendMode::NORMAL);
+        EXPECT_EQ(px(c, 0, 0), 0x090909FFu) << size;
+        EXPECT_EQ(px(c, 3, 3), 0x090909FFu) << size;
+    }
+}
+
 TEST(Canvas, TexturedQuadSamplesAndClampsToItsRectangle) {
     // A 4 x 2 texture: left half red, right half blue; draw only the right
     // half (texels x 2..3) mirrored and scaled up, with bilinear filtering.
