@@ -153,3 +153,26 @@ TEST_F(HostScreensTest, TheMoreAppsPageAndBackThenTheExitThroughTheGoodbyePage) 
 }
 
 }  // namespace
+
+namespace {
+
+// The host's environment names the content server and the key; a key that is
+// not 32 lower-case hex digits leaves the server unconfigured: nothing sent.
+TEST_F(HostScreensTest, TheEnvironmentOverridesTheContentServer) {
+    struct Row { const char* key; bool sent; };
+    const Row rows[] = {{"0123456789abcdef0123456789abcdef", true}, {"not-a-key", false}};
+    for (const Row& r : rows) {
+        setenv("LUMAKISA_CONTENT_SERVER", "https://reports.example.test", 1);
+        setenv("LUMAKISA_API_KEY", r.key, 1);
+        const HostExit exit = run("", 2);
+        unsetenv("LUMAKISA_CONTENT_SERVER");
+        unsetenv("LUMAKISA_API_KEY");
+        ASSERT_EQ(exit.code, 0) << exit.err;
+        size_t http = 0;
+        for (const TraceEvent& e : trace()) http += e.ev == "http";
+        EXPECT_EQ(http > 0, r.sent) << r.key;
+        EXPECT_EQ(HostProcess::readFile(dir.path() + "trace.jsonl").find(r.key), std::string::npos);
+    }
+}
+
+}  // namespace
