@@ -65,13 +65,6 @@ protected:
         return screenAs<SceneRead5>();
     }
 
-    // Times of the effect's starts, relative to `since`.
-    std::vector<double> timesOf(const char* name, double since) const {
-        std::vector<double> out;
-        for (const Played& p : effects(name)) out.push_back(p.at - since);
-        return out;
-    }
-
     unsigned lastIdOf(const std::string& name) const {
         unsigned id = TavioAudio::kNoSound;
         for (const AudioRecord& r : audio->recordsOf(AudioEvent::EffectStart))

@@ -57,12 +57,6 @@ protected:
         return screenAs<SceneRead6>();
     }
 
-    std::vector<double> timesOf(const std::string& name, double since) const {
-        std::vector<double> out;
-        for (const Played& p : effects(name)) out.push_back(p.at - since);
-        return out;
-    }
-
     static std::vector<Sprite*> parts(SceneRead6* p) {
         return {p->BGScene6,   p->Benang,         p->KakakBahuKiri, p->KakakBadan,       p->KakakBahuKanan,
                 p->KakakKepala, p->KakakKoran,     p->KakakTanganKanan, p->KakakTanganKiri, p->Koran,
@@ -117,8 +111,7 @@ TEST_F(SceneRead6Test, TheFrameAndTheKnifeKeepTheirPlaceWhenTheirPivotsAreSet) {
 // Each object's sounds relative to its first one, and when it is idle again.
 TEST_F(SceneRead6Test, EveryObjectPlaysItsSoundsOnTimeAndIsIdleAgainAtItsEnd) {
     SceneRead6* page = open(false, false);
-    struct Sound { const char* name; std::vector<double> at; };
-    struct Row { Vec2 tap; int hotspot; double length; std::vector<Sound> sounds; };
+    using Row = ObjectRun;
     const Row rows[] = {
         {kKakakAt, 0, 1.6, {{"sfx/Shared/03Kakak", {0}}, {"sfx/Shared/06KakakKoran", {0, 0.8}}}},
         {kTitoAt, 1, 1.4, {{"sfx/Shared/06Tito", {0}}}},
@@ -131,25 +124,7 @@ TEST_F(SceneRead6Test, EveryObjectPlaysItsSoundsOnTimeAndIsIdleAgainAtItsEnd) {
           {"sfx/Shared/04Kursi", {0, 1.4}}}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.sounds[0].name);
-        const double before = now();
-        tap(r.tap.x, r.tap.y);
-        step(2 * kTick);
-        auto first = effects(r.sounds[0].name);
-        ASSERT_FALSE(first.empty());
-        const double start = first.back().at;
-        EXPECT_FALSE(page->frame.animReady[r.hotspot]);
-        stepTo(start + r.length - 0.05);
-        EXPECT_FALSE(page->frame.animReady[r.hotspot]);
-        stepTo(start + r.length + 0.05);
-        EXPECT_TRUE(page->frame.animReady[r.hotspot]);
-        for (const Sound& s : r.sounds) {
-            std::vector<double> times;
-            for (double t : timesOf(s.name, start))
-                if (t > before - start) times.push_back(t);
-            ASSERT_EQ(times.size(), s.at.size()) << s.name;
-            for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], s.at[i], 0.04) << s.name << " #" << i;
-        }
+        expectObjectRun(page->frame.animReady, r);
         step(0.5);
     }
 }

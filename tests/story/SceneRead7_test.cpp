@@ -64,12 +64,6 @@ protected:
         return screenAs<SceneRead7>();
     }
 
-    std::vector<double> timesOf(const std::string& name, double since) const {
-        std::vector<double> out;
-        for (const Played& p : effects(name)) out.push_back(p.at - since);
-        return out;
-    }
-
     unsigned lastIdOf(const std::string& name) const {
         unsigned id = TavioAudio::kNoSound;
         for (const AudioRecord& r : audio->recordsOf(AudioEvent::EffectStart))
@@ -132,8 +126,7 @@ TEST_F(SceneRead7Test, TheKiteTurnsNearItsLowerEdgeWithoutMovingAtSetUp) {
 // Each object's sounds relative to its first one, and when it is idle again.
 TEST_F(SceneRead7Test, EveryObjectPlaysItsSoundsOnTimeAndIsIdleAgainAtItsEnd) {
     SceneRead7* page = open(false, false);
-    struct Sound { const char* name; std::vector<double> at; };
-    struct Row { Vec2 tap; int hotspot; double length; std::vector<Sound> sounds; };
+    using Row = ObjectRun;
     const Row rows[] = {
         {kKakakAt, 0, 1.4, {{"sfx/Shared/07Kakak", {0}}}},
         {kTitoAt, 1, 1.6, {{"sfx/Shared/03Tito", {0}}}},
@@ -145,25 +138,7 @@ TEST_F(SceneRead7Test, EveryObjectPlaysItsSoundsOnTimeAndIsIdleAgainAtItsEnd) {
         {kBelAt, 7, 0.5, {{"sfx/Shared/02Bel", {0}}}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.sounds[0].name);
-        const double before = now();
-        tap(r.tap.x, r.tap.y);
-        step(2 * kTick);
-        auto first = effects(r.sounds[0].name);
-        ASSERT_FALSE(first.empty());
-        const double start = first.back().at;
-        EXPECT_FALSE(page->frame.animReady[r.hotspot]);
-        stepTo(start + r.length - 0.05);
-        EXPECT_FALSE(page->frame.animReady[r.hotspot]);
-        stepTo(start + r.length + 0.05);
-        EXPECT_TRUE(page->frame.animReady[r.hotspot]);
-        for (const Sound& s : r.sounds) {
-            std::vector<double> times;
-            for (double t : timesOf(s.name, start))
-                if (t > before - start) times.push_back(t);
-            ASSERT_EQ(times.size(), s.at.size()) << s.name;
-            for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], s.at[i], 0.04) << s.name << " #" << i;
-        }
+        expectObjectRun(page->frame.animReady, r);
         step(0.5);
     }
     EXPECT_EQ(effectCount("sfx/Shared/07Sampah3"), 0u);

@@ -48,3 +48,31 @@ void StoryPageTest::expectAtRest(const std::vector<Sprite*>& parts, const std::v
         EXPECT_EQ(now.visible, rest[i].visible) << "part " << i;
     }
 }
+
+std::vector<double> StoryPageTest::timesOf(const std::string& name, double since) const {
+    std::vector<double> out;
+    for (const screentest::Played& p : effects(name)) out.push_back(p.at - since);
+    return out;
+}
+
+void StoryPageTest::expectObjectRun(const std::vector<bool>& animReady, const ObjectRun& r) {
+    SCOPED_TRACE(r.sounds[0].name);
+    const double before = now();
+    tap(r.tap.x, r.tap.y);
+    step(2 * screentest::kTick);
+    auto first = effects(r.sounds[0].name);
+    ASSERT_FALSE(first.empty());
+    const double start = first.back().at;
+    EXPECT_FALSE(animReady[r.hotspot]);
+    stepTo(start + r.length - 0.05);
+    EXPECT_FALSE(animReady[r.hotspot]);
+    stepTo(start + r.length + 0.05);
+    EXPECT_TRUE(animReady[r.hotspot]);
+    for (const ObjectSound& s : r.sounds) {
+        std::vector<double> times;
+        for (double t : timesOf(s.name, start))
+            if (t > before - start) times.push_back(t);
+        ASSERT_EQ(times.size(), s.at.size()) << s.name;
+        for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], s.at[i], 0.04) << s.name << " #" << i;
+    }
+}
